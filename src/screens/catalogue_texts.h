@@ -1,0 +1,93 @@
+// What the shop says about its goods. Row r of the two catalogue tables belongs to catalogue number r + 1.
+#pragma once
+
+#include <array>
+
+struct ShopExplanation {
+    const char* itemClass;
+    const char* description;
+};
+
+// clang-format off
+inline constexpr std::array<const char*, 57> c_strShopName = {
+    "Fighter", "Gangster", "Cyborg",
+    "Gun-man", "Soldier", "Marine",
+    "Police", "Gladiator", "Defender",
+    "Pierrot", "Batter", "Footballer",
+    "Basketballer", "Trumpeter", "Cyborg Ninja",
+    "Archer", "Fireman", "Wizard",
+    "Snowman", "Mammoth", "Poseidon",
+    "Cowboy", "Pizza man", "Armored Bike",
+    "Tank", "Monster Truck", "Heavy-Tank",
+    "NJ-mk I", "NJ-mk II", "NJ-mk III",
+    "Motor Cube", "Sky Cube", "Angel Cube",
+    "Martial Art", "Cannon", "Sword",
+    "Gunner", "Laser", "GIANT",
+    "", "", "",
+    "", "", "",
+    "", "", "",
+    "", "", "",
+    "Helicopter", "Electric fence", "Haste",
+    "Cloaking", "Mine Bomb", "Nuclear",
+};
+
+inline constexpr std::array<ShopExplanation, 57> c_strShopExplain = {{
+    {"Melee", "Low-Power |Close Attack "},
+    {"Melee", "Mid-Power |Close Attack "},
+    {"Melee", "Hi-Power |Close Attack "},
+    {"Gunner", "Short-Range |Firing"},
+    {"Gunner", "Mid-Range |Firing"},
+    {"Gunner", "Mid-Range |Machine Gun"},
+    {"Defender", "Low-Shield"},
+    {"Defender", "Mid-Shield"},
+    {"Defender", "Hi-Shield"},
+    {"Hammer", "Knock-Out |Low-Power"},
+    {"Hammer", "Knock-Out |Mid-Power"},
+    {"Hammer", "Knock-Out |Hi-Power"},
+    {"Blaster", "Long-Range |2-Hit"},
+    {"Blaster", "Long-Range |3-Hit "},
+    {"Blaster", "Long-Range |Laser"},
+    {"Fire", "Long-Range |Low-Power"},
+    {"Fire", "Mid-Range |Mid-Power"},
+    {"Fire", "Summoning |Meteor |Hi-Power"},
+    {"Ice", "Long-Range |Freezing |Low-Power"},
+    {"Ice", "Mid-Range |Freezing |Mid-Power"},
+    {"Ice", "Making- |Tsunami |Hi-Power"},
+    {"Bike", "Short-Range |Fast Speed |Low-Power"},
+    {"Bike", "Mid-Range |Fast Speed |Mid-Power"},
+    {"Bike", "Mid-Range |Fast Speed |Hi-Power"},
+    {"Tank", "Long-Range |Cannon"},
+    {"Tank", "Mid-Range |Cannon |Close Attack"},
+    {"Tank", "Long-Range |Cannon |2-Hit"},
+    {"Robot", "Low-Shield"},
+    {"Robot", "Mid-Shield |1-Hit"},
+    {"Robot", "Hi-Shield |2-Hit"},
+    {"Air", "Low-Power |Sky Fly"},
+    {"Air", "Mid-Power |Sky Fly"},
+    {"Air", "Hi-Power |Sky Fly"},
+    {"Hero Martial Art: Riding Bike", "Attacking Zombies with Powerful Punch |and Special Boomerang."},
+    {"Hero Cannon: Equip Booster", "Attacking Zombies with Energy Beam |and Super Laser Cannon."},
+    {"Hero Sword: Riding Bike", "Attacking Zombies with Speed Attack. |(Name: Rivu)"},
+    {"Hero Gunner, Riding Tank", "Attacking Zombies with Gun, Cannon, |and Big hammer. (Name: Divive)"},
+    {"Hero Laser: Riding Air-Board", "Attacking Zombies with Bomb |and Laser Beam."},
+    {"Hero Martial Art: Equip Robot", "Attacking Zombies with Mighty Punch |and Spin Attack"},
+    {"S", ""},
+    {"S", ""},
+    {"S", ""},
+    {"T", ""},
+    {"T", ""},
+    {"T", ""},
+    {"C", ""},
+    {"C", ""},
+    {"C", ""},
+    {"H", ""},
+    {"H", ""},
+    {"H", ""},
+    {"Helicopter", "Air supporting |Fire Attack |In Range"},
+    {"Fence", "Defense + |Damaging |Zombies"},
+    {"Speed x2", "Increase |Attack Speed |In Range ||(+Cloaking)"},
+    {"Hide Body", "Immune to |Damage ||(+Haste)"},
+    {"Mine Bomb", "Explosion |In Range"},
+    {"Nuclear", "Explosion |In Range ||Damaging |Zombies and |Alliances"},
+}};
+// clang-format on
