@@ -1,0 +1,24 @@
+// Eases the view toward what it should look at, pans it with a swipe, and gives a unit under the player's direct
+// control its joystick and buttons.
+#pragma once
+
+#include "frame/app/singleton.h"
+#include "frame/geometry/vectors.h"
+
+class CXController : public CSingleton<CXController> {
+public:
+    void Initialize();
+    void OnTranslate();
+    void OnRender2D();
+
+    // Lets go of the joystick.
+    void Reset();
+    // Starts the camera-return countdown unless it runs already.
+    void StartCameraReturn();
+
+    float m_fJoyAngle = 0;    // The joystick's direction in degrees.
+    float m_fJoyLength = 0;   // How far it is dragged.
+    PVRTVec3 m_vTarget;       // The render origin that the easing moves toward.
+    PVRTVec3 m_vCamera;       // The camera point in the world, which objects are clipped against.
+    int m_iCameraReturn = 0;  // The camera-return countdown; 0 idle.
+};

@@ -1,0 +1,11 @@
+// Opens a story stage: places the first units of both sides by the stage's timetable.
+#pragma once
+
+#include "frame/app/singleton.h"
+
+class CXStageScriptManager : public CSingleton<CXStageScriptManager> {
+public:
+    void Initialize();
+    void OnTranslate();
+    void OnRender2D();
+};

@@ -1,0 +1,54 @@
+// Plays the tutorials of the battle, the mini map and the shop, and the battle's three scripted scenes.
+#pragma once
+
+#include <array>
+
+#include "frame/app/singleton.h"
+#include "frame/geometry/vectors.h"
+
+// The tutorial numbers.
+enum class Tutorial {
+    FirstBattle = 0,
+    VisitUnitShop = 1,
+    FirstUnit = 2,
+    VisitSkillShop = 3,
+    FirstSkill = 4,
+    VisitMechanicShop = 5,
+    FirstMechanic = 6,
+    BaseUpgrade = 9,
+    SceneFerrondo = 12,
+    SceneKorvath = 13,
+    SceneBoss = 14,
+};
+
+class CXRenderUIScript : public CSingleton<CXRenderUIScript> {
+public:
+    // The render ids, 0 to 2: the sheets that a screen's loader hands over.
+    enum Sheet { HighlightSheet, WindowSheet, SkipSheet, SheetCount };
+
+    // Chooses at once which script, if any, the running screen plays.
+    CXRenderUIScript();
+
+    // Whether a tutorial or scripted scene runs. It may be asked on screens that have no player.
+    static bool IsActive() { return Find() && Get().m_bActive; }
+    static bool IsPlaying(Tutorial tutorial) { return IsActive() && Get().m_iTutorial == tutorial; }
+
+    // A script was chosen for this screen, whether or not it still runs.
+    bool IsTutorial() const { return m_bLoaded; }
+    void SetRenderID(Sheet sheet, int spriteID) { m_iRenderID[sheet] = spriteID; }
+
+    void OnTranslate();
+    void OnRender2D();
+
+    static constexpr PVRTVec3 c_vHomeFocus = {0, 230, 200};
+
+    PVRTVec3 m_vFocus = c_vHomeFocus;              // The focus point, where the camera sits while a script runs.
+    bool m_bActive = false;                        // Input, AI, damage, the economy and spawning wait while it is set.
+    bool m_bWaitTap = false;                       // The tick stands still until a tap or a scene's hero clears it.
+    int m_iTick = 0;                               // The script tick.
+    Tutorial m_iTutorial = Tutorial::FirstBattle;  // The tutorial number of the loaded script.
+
+private:
+    bool m_bLoaded = false;
+    std::array<int, SheetCount> m_iRenderID = {};
+};
