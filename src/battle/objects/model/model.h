@@ -174,6 +174,7 @@ public:
     bool m_bFirstEntryBlock = false;      // the first attack of the table is not chosen
     int m_iSpecialAmmo = 0;               // shots or summons left
     std::array<int, 5> m_iAttackSlots{};  // armed and fired by OnAttack
+    PVRTVec3 m_vSavedPoint;               // where an attack that hops back began
     std::array<CountUpTimer, 5> m_airAttackTimers;
     bool m_bAirAttackLatch = false;
     int m_iSuperCharge = 300;
