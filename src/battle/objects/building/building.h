@@ -32,7 +32,7 @@ public:
     void OnTransform() override;
     void OnRendering() override;
     void OnAnimation() override;
-    void OnSendMessage(int message, CXObj* sender) override;
+    void OnSendMessage(Message message, CXObj* sender) override;
     void CheckProc() override;
     void SetAttackTarget() override;
     void OnFxes() override;
@@ -53,9 +53,6 @@ public:
     void OnDestroySupply(CXEquipIcon* item);
     void OnUpgradeDoneBase(CXEquipIcon* item);
 
-    // Throws debris for the first ticks after an armour-break stage starts. Zombies shed theirs the same way.
-    static void OnShieldBroken(CXModel& model);
-
     std::vector<std::unique_ptr<CXEquipIcon>> m_vQueue;  // the production queue, head first
     Ref<CXObj> m_pSelectionMarker;                       // the ring that the HUD puts on the selected building
     Ref<CXTerrain> m_pPlot;                              // the field plot it stands on
@@ -68,7 +65,7 @@ public:
     int m_iCompletionCounter = 0;                // ticks spent idle; non-zero once a depot has been counted
     BaseUpgrade m_eUpgrade = BaseUpgrade::None;  // the base's upgrade level
     int m_iCrateAmount = 0;                      // food in the waiting crate
-    int m_iInvulnerable = 0;                     // set to 1 for 400 ticks without damage
+    CountUpTimer m_invulnerability;              // no damage for 400 ticks once started
     float m_fBuildRate = 1;                      // hit points gained per tick under construction
 
 protected:
@@ -100,6 +97,7 @@ private:
     void OnFxesBuild();
     void OnFxesCompleted();
     void OnFxesDamaged();
+    void OnShieldBroken();
 
     void OnItemCharged(CXEquipIcon& item);
     void OnCreating();

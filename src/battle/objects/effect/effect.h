@@ -9,14 +9,13 @@ public:
     void OnTransform() override;
     void OnRendering() override;
     void OnAnimation() override;
-    void OnSendMessage(int message, CXObj* other) override;
+    void OnSendMessage(Message message, CXObj* other) override;
     void CheckProc() override;
 
     // Follows the owner at an offset and ends with it.
     void Follow(CXObj* owner, PVRTVec3 offset = {});
     // Follows the owner along the ground line, just behind it, as a shadow does.
     void FollowOnGround(CXObj* owner);
-    void Destroy();
 
     Ref<CXObj> m_pOwner;                // followed; the effect ends with it
     Ref<CXObj> m_pLifeLink;             // not followed; the effect ends with it

@@ -16,7 +16,7 @@ public:
     // Moves to the focus point of a running scene, and tells whether there is one.
     bool IsSceneScript();
 
-    int m_iShake = 0;  // the shake counter; 0 at rest
+    CountUpTimer m_shake;
 
 private:
     void OnInterfaceController();

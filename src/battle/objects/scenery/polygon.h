@@ -16,7 +16,7 @@ public:
 
     float m_fScreenOffsetX = 0;  // of a range marker from the middle of the screen
     XPanelCorners m_vCorners;    // offsets from the position
-    XSheetRect m_PictureRect;
+    XSheetRect m_pictureRect;
     bool m_bWall = false;  // models and shots collide with it
 
 private:

@@ -23,8 +23,8 @@ public:
     bool m_bReserved = false;    // claimed by a placement ghost or an ordered building
     int m_iPlotNumber = 0;       // row by row, from the base outward
     XPanelCorners m_vCorners;    // offsets from the position, in corner mode
-    XSheetRect m_SourceRect;
-    std::array<XSheetRect, 4> m_PictureRects;  // own plots show the second while every plot is taken
+    XSheetRect m_sourceRect;
+    std::array<XSheetRect, 4> m_pictureRects;  // own plots show the second while every plot is taken
     bool m_bCornerMode = false;
     Ref<CXObj> m_pRuin;  // left by a destroyed building
 

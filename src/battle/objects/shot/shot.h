@@ -23,7 +23,7 @@ public:
     void OnRendering() override;
     void OnAnimation() override;
     void OnAttackCollide() override;
-    void OnSendMessage(int message, CXObj* other) override;
+    void OnSendMessage(Message message, CXObj* other) override;
 
     // Makes the attack box from the body size.
     void SetAttackCollideBase();
@@ -36,7 +36,7 @@ public:
     bool m_bLanded = false;     // a sticking shot has reached the ground
     int m_iLife = 0;            // tick at which the fade-out starts; 0 never
     bool m_bVanish = false;     // ends at once instead of fading
-    XShotArc m_FlightArc;       // the flight arc of the kind
+    XShotArc m_flightArc;       // the flight arc of the kind
     bool m_bCollidable = true;  // clear: hits nothing
     GroundMode m_eGroundMode = GroundMode::Stick;
     int m_iBounceCount = 0;
@@ -50,9 +50,9 @@ public:
     bool m_bCentredY = true;           // clear: the hit box lies above
     bool m_bGrowIn = false;            // the body grows in from nothing
     int m_iScriptPhase = 0;            // of the final boss's guns
-    int m_iHitFlash = 0;               // runs for 5 ticks after a hit
+    CountUpTimer m_hitFlash;           // runs for 5 ticks after a hit
     PVRTVec3 m_vHomingPoint;           // flown straight at while not zero
-    XShotArc m_LobArc = {.step = 10};  // the lob arc that a thrower gives
+    XShotArc m_lobArc = {.step = 10};  // the lob arc that a thrower gives
     float m_fSpeed = 1;                // homing speed; a lob keeps its first x velocity here
     float m_fKeptVelocityY = 0;
     float m_fKeptVelocityZ = 0;
@@ -71,7 +71,6 @@ public:
     bool m_bOwnerFacing = true;  // takes its attach owner's facing
 
 private:
-    void Destroy();
     bool HasLostItsOwner() const;
     void OnDynamics();
     void OnLobArc();
@@ -94,7 +93,7 @@ private:
     void OnMoveTargetScript();
 
     bool m_bDestructed = false;
-    PVRTVec3 m_vFullBody;  // the size that a growing shot grows to
+    BodySize m_fullBody;  // the size that a growing shot grows to
 };
 
 class CXEnemyShoot : public CXShoot {};
