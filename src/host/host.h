@@ -69,7 +69,7 @@ bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 struct Texture {
     virtual ~Texture() = default;
     int width = 0, height = 0;
-    unsigned name = 0;
+    mutable unsigned name = 0;  // Its GL name; 0 until there is a GL device to give one.
 };
 
 // Null for a file that is no PNG or is longer than maxPixels on a side.
@@ -99,8 +99,7 @@ void DrawQuad(const Texture& texture, const Quad& quad, Colour colour);
 // Blended by the function in force. The colour is used as it is given.
 void DrawSolidRect(Point from, Point to, Colour colour);
 
-// Sounds go by asset name. Volumes are held to 0..1; an effect keeps the volume it started with or was last given
-// before the next effect started.
+// Sounds go by asset name. Volumes are held to 0..1.
 void PreloadMusic(const std::string& name);
 void PlayMusic(const std::string& name);
 void StopMusic();
