@@ -9,11 +9,12 @@
 
 class CXObj;
 
-// An object with the world position it had when it was entered.
+// An object with the world position it had when it was entered, in thousandths: anything closer is a tie.
 struct XOBJSORT {
     CXObj* object = nullptr;
-    float x = 0;
-    float z = 0;
+    long long x = 0;
+    long long z = 0;
+    std::size_t order = 0;  // Settles ties, which would otherwise flicker from frame to frame.
 };
 
 class CXRenderSort : public CSingleton<CXRenderSort> {
