@@ -1,0 +1,4 @@
+// The game's seven screens.
+#pragma once
+
+enum class ViewID { None, Battle, Logo, Title, Scenario, Map, MapMini, Shop };
