@@ -6,6 +6,7 @@
 
 #include "frame/app/ref.h"
 #include "frame/app/singleton.h"
+#include "frame/input/button.h"
 
 class CXObj;
 
@@ -43,7 +44,24 @@ public:
     int m_iPlayTicks = 0;  // Frames played, tutorials and scenes left out.
 
 private:
+    // game_manager.cpp
+    void CheckEnd();
+    void OnStageClear();
+    void OnGameOver();
+    void Bank() const;
+    static void OnPopUpReview();
+
+    // result_panel.cpp
+    void MoveResult();
+    void OnButton();
+    void OnNextView() const;
+    bool IsRetryOffered() const;
+    void SweepCamera() const;
+    void Draw() const;
+
     std::array<Ref<CXObj>, 2> m_pBase;
     std::array<Ref<CXObj>, 2> m_pBaseAttacker;
     Ref<CXObj> m_pBoss;
+    Button m_nextButton;
+    Button m_retryButton;
 };

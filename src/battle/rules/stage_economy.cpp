@@ -1,10 +1,11 @@
 #include "battle/rules/stage_economy.h"
 
 #include "battle/names/groups.h"
+#include "frame/app/game_state.h"
 
 namespace {
 
-constexpr int c_iStageCount = 60;
+constexpr int c_iStageCount = c_iAreaCount * c_iStagesPerArea;
 constexpr int c_iBracketCount = 5;
 
 // Two lines to an area: supply per level, start food, food period.

@@ -11,6 +11,8 @@ public:
 
     CXViewBattleManager();
 
+    // One step of loading; the answer is that of a screen's loader.
+    int OnLoading();
     void OnTranslate();
     void OnRender();
 
@@ -19,4 +21,10 @@ public:
     int m_iFrame = 0;              // The battle frame: running frames drawn so far.
     int m_iSceneVariant = c_iDay;  // The picture variant, day or night.
     bool m_bWater = false;         // Set on water stages.
+
+private:
+    void OnCheckMode();
+    static void StartBattle();
+    static void OnPopUp();
+    void RealTimeSystems() const;
 };

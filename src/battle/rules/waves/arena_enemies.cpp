@@ -1,12 +1,11 @@
 #include "battle/rules/waves/arena_enemies.h"
 
 #include "battle/names/create_ids.h"
+#include "frame/app/game_state.h"
 
 namespace {
 
 using namespace Zombie;
-
-constexpr int c_iAreaCount = 6;
 
 // By wave style and area. The early waves draw only from the start of a row, so the weakest come first.
 // clang-format off

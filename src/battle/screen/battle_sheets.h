@@ -1,0 +1,8 @@
+// Which sheet stands behind each of the battle's sprite ids, and in which step it is loaded.
+#pragma once
+
+// Registers one step's sheets for the stage being fought. False once the step is past the last.
+bool LoadBattleSheets(int step);
+
+// Tells the panels that other screens share which ids their sheets have here.
+void HandOverBattleSheets();
