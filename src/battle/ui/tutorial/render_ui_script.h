@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "battle/objects/count_up_timer.h"
+#include "frame/app/script_cursor.h"
 #include "frame/app/singleton.h"
 #include "frame/geometry/vectors.h"
 
@@ -37,6 +40,9 @@ public:
     bool IsTutorial() const { return m_bLoaded; }
     void SetRenderID(Sheet sheet, int spriteID) { m_iRenderID[sheet] = spriteID; }
 
+    // The middle of the highlight that waits to be tapped, if one does.
+    std::optional<PVRTVec2> GetAwaitedTap() const;
+
     void OnTranslate();
     void OnRender2D();
 
@@ -49,6 +55,43 @@ public:
     Tutorial m_iTutorial = Tutorial::FirstBattle;  // The tutorial number of the loaded script.
 
 private:
+    enum class DrawMode { Nothing, Highlight, TextOnly };
+
+    struct Box {
+        PVRTVec2 centre;
+        PVRTVec2 size;
+    };
+
+    // render_ui_script.cpp
+    void OnCheckTutorial();
+    void Initialize();
+    void SetActionScript(const ScriptRecord& record);
+    void OnEnd();
+    void OnButtons();
+    bool IsHeroScene() const;
+    bool IsSkippable() const;
+    void ResetTutorialObjects();
+
+    // tutorial_drawing.cpp
+    void Draw();
+    void DrawHighlight() const;
+    void OnDrawTutorial() const;
+    bool FadeOut();
+    bool FadeIn();
+
+    ScriptCursor m_cursor;
     bool m_bLoaded = false;
+    int m_iStep = 0;  // Chooses the text, and what a tap on the highlight does.
+
+    DrawMode m_eDrawMode = DrawMode::Nothing;
+    Box m_highlight;
+    Box m_window;
+    PVRTVec2 m_vArrow;
+    int m_iArrowMotion = 0;
+    PVRTVec2 m_vText;
     std::array<int, SheetCount> m_iRenderID = {};
+
+    bool m_bEnding = false;  // A scene fades out, is cleared away, and the battle fades in.
+    CountUpTimer m_fadeOut;
+    CountUpTimer m_fadeIn;
 };
