@@ -132,6 +132,7 @@ public:
     bool m_bTransformed = false;     // the transforming hero mecha has taken its second form
     bool m_bSpawnBlink = true;       // drawn additively for its first five ticks
     bool m_bSpawnFollowers = false;  // brings its escort on the first tick
+    bool m_bSceneObject = false;     // an actor that leaves when its scene ends
     PVRTVec3 m_vShadowScale{1, 1, 1};
     PVRTVec3 m_vShadowOffset;
     float m_fSoundVolume = 1;
@@ -150,6 +151,8 @@ public:
     CountUpTimer m_turnCooldown;
     CountUpTimer m_arcHoldTimer;  // holds the jump arc at its top
     std::array<int, 3> m_iKeyController{};
+    std::array<bool, 4> m_bActionKeys{};  // the touch buttons of a controlled unit
+    bool m_bModeToggle = false;
     FlyerState m_flyer;
 
     // Whom it fights

@@ -16,6 +16,7 @@ public:
     // Moves to the focus point of a running scene, and tells whether there is one.
     bool IsSceneScript();
 
+    PVRTVec3 m_vKeyVelocity;  // the pan speed of a swipe
     CountUpTimer m_shake;
 
 private:
