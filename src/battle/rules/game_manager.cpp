@@ -13,7 +13,7 @@
 #include "battle/ui/tutorial/render_ui_script.h"
 #include "frame/render/render_mode.h"
 #include "frame/save/save_files.h"
-#include "online/news.h"
+#include "online/services.h"
 
 namespace {
 
