@@ -17,6 +17,8 @@ public:
         return m_bCircle ? Circle(m_vOrigin, m_vSize.x * 2) : Rect(m_vOrigin - m_vSize / 2, m_vSize * 2);
     }
 
+    constexpr PVRTVec2 Centre() const { return m_bCircle ? m_vOrigin : m_vOrigin + m_vSize / 2; }
+
     Hit Test(int mask, XTouchControl* out = nullptr) const;
     bool IsHit(int mask, XTouchControl* out = nullptr) const { return Test(mask, out) == Hit::Inside; }
 
