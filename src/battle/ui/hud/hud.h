@@ -2,8 +2,6 @@
 // enemy's production and building.
 #pragma once
 
-#include <array>
-
 #include "battle/ui/loadout/equip_icon.h"
 #include "frame/app/ref.h"
 #include "frame/app/singleton.h"
@@ -24,6 +22,10 @@ struct BuildingCounts {
 
 // The food price of a Barracks, Factory or Supply Depot of either side, or of its placement ghost; otherwise 0.
 int GetBuildingPrice(int createID);
+constexpr int c_iBaseUpgradePrice = 200;
+
+// Where on the screen a building or a ghost answers a tap: x, y, width and height.
+PVRTVec4 GetTapBox(const CXObj& building);
 
 class CXRenderUIinGame : public CSingleton<CXRenderUIinGame> {
 public:
@@ -51,6 +53,7 @@ public:
     // Drops the selected building with its marker, and ends the placement.
     void Deselect();
 
+    // A helicopter strike, a fence or a buff. A fence stands for strength ticks and is harmless with a factor of 0.
     static void CreateSkill(int createID, PVRTVec3 at, int strength, float factor);
     // Disarms the armed skill.
     void OnButtonLaunchSkillCancel();
@@ -84,18 +87,19 @@ public:
     bool m_bBossDefeated = false;
 
 private:
+    void OnButton();
+
     // hud_setup.cpp
     void SetEnableBuildRange();
     void Initialize();
     void InitEquipUnits();
     void InitEquipBuildings();
-    void SetBuildingIcons(CXEquipIcon& icon, int index);
+    void SetBuildingIcons(CXEquipIcon& icon);
     void InitEquipSkills();
 
     // hud_production.cpp
     void MoveHeroCoolingTime();
     void MoveEnableBuildOrder();
-    void OnButton();
     void OnButtonEquipList();
     void OnPressBar(PVRTVec2 touch);
     void ResetButtonPress();
@@ -104,7 +108,7 @@ private:
     void OnButtonDestroyBuilding();
     void OnButtonGetSupply();
     void OnButtonEquipInBuildingCancel();
-    void OnButtonGotoSelectedBuilding();
+    void OnButtonGotoSelectedBuilding() const;
     void OnButtonBaseUpgrade();
     void OnButtonBaseUpgradeCheck();
     bool IsCancelOffered() const;
@@ -122,18 +126,16 @@ private:
     void MoveIconEquipSkillListCoolingTime();
     void OnButtonEquipSkillList();
     void OnCreateEquipSkills(const CXEquipIcon& icon);
-    static void CreateSkillRange(int createID, PVRTVec3 at);
     void OnButtonLaunchSkill();
     void CheckProc();
     void DrawUISkillBKG() const;
     void DrawButtonEquipSkillList() const;
-    void DrawIconEquipSkillList() const;
+    static void DrawIconEquipSkillList();
 
     // hud_strip.cpp
     void MoveMapMoveRect();
     void SetMapMoveRect();
     void DrawUIMap();
-    void DrawUIBaseHPBar() const;
     void DrawUIEventBKG() const;
     void DrawUIMapEventPosition();
 
@@ -149,7 +151,6 @@ private:
     void DrawBuildingPicture() const;
     void DrawBarButtons() const;
     void DrawBarIcons() const;
-    void DrawHeroShades() const;
     void DrawBuildingPanel() const;
     void DrawBarPrices() const;
     void DrawBuildingButtons() const;
@@ -173,7 +174,6 @@ private:
     int m_iEventMarker = 0;
 
     int m_iPressedBarIcon = -1;
-    int m_iPressedSkillIcon = -1;
     Button m_CancelButton;
     Button m_DestroyButton;
     Button m_SupplyButton;

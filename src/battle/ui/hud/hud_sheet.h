@@ -3,7 +3,7 @@
 
 // Sprite::GameUI
 namespace HudMotion {
-constexpr int Resources = 0;        // top left; plain, food alert, supply alert
+constexpr int Resources = 0;        // top left; see ResourcesFrame
 constexpr int BottomPanel = 1;      // bottom left
 constexpr int IconButton = 2;       // top left; see IconButtonFrame
 constexpr int CancelPlacement = 3;  // top left; up, pressed
@@ -30,6 +30,10 @@ constexpr int NotEnoughFood = 32;
 constexpr int SupplyAtMaximum = 33;
 constexpr int NoFreePlot = 34;
 }  // namespace HudMotion
+
+namespace ResourcesFrame {
+constexpr int Plain = 0, FoodAlert = 1, SupplyAlert = 2;
+}
 
 namespace IconButtonFrame {
 constexpr int Up = 0, Pressed = 1, Locked = 2, Empty = 3;

@@ -13,7 +13,6 @@ constexpr int Tiers = 3;
 constexpr int FirstUnit = 1, LastUnit = 21;
 constexpr int FirstMechanic = 22, LastMechanic = 33;
 constexpr int FirstHero = 34, LastHero = 39;
-constexpr int LastHeroPlaceholder = 51;
 constexpr int FirstSkill = 52, LastSkill = 57;
 
 constexpr int Fighter = 1, Gunman = 4, Cowboy = 22;

@@ -14,9 +14,9 @@ public:
     // The enabled icon of a unit, mechanic, hero or skill, at the end of its equipped list; null for other create IDs.
     static CXEquipIcon* SetEquipped(int createID);
 
+    // Gives an icon the face of a unit, mechanic, hero or skill.
+    static void SetFace(CXEquipIcon& icon, int number);
+
     // An item for a building's queue, which belongs to no list.
     static std::unique_ptr<CXEquipIcon> MakeQueueItem(int createID, int side, const XAbilityIconEquipList* cost);
-
-private:
-    static CXEquipIcon& AddList(std::unique_ptr<CXEquipIcon> icon, EquipList list);
 };

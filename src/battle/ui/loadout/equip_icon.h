@@ -48,6 +48,7 @@ public:
     void SetEnableBuildOrder(int side);
 
     bool IsUsable() const { return m_bEnable && !m_bLocked && !m_bBlank; }
+    bool IsShown() const { return !m_bLocked && !m_bBlank; }
     bool IsCharged() const { return m_iCharge >= c_iFullCharge; }
 
     void OnRender2D() const;
@@ -78,10 +79,6 @@ public:
     PVRTVec3 m_vPos;    // the centre, on the screen
     PVRTVec3 m_vScale = {1, 1, 1};
     PVRTVec3 m_vTint = c_vReadyTint;  // of the price
-
-private:
-    void DrawEquip() const;
-    void DrawEquipBkg() const;
 };
 
 using EquipIcons = std::vector<std::unique_ptr<CXEquipIcon>>;

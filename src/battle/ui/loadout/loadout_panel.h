@@ -74,25 +74,23 @@ public:
     static int GetSlotCount(ShopTab tab);
 
     // Blinks the slots-full sign, unless a blink is running.
-    void StartFullBlink();
+    void StartFullBlink() { StartBlink(0); }
     void StopBlink() { m_iBlink = 0; }
-
-    // Where to touch.
-    static PVRTVec2 GetCellCentre(ShopTab tab, int cell);
-    static PVRTVec2 GetSlotCentre(int slot);
 
     ShopTab m_iCurTab = ShopTab::Items;
 
 private:
     void Initialize();
-    void InitEquip();
-    void InitEquipList();
+    static void InitEquip();
+    static void InitEquipList();
 
     void OnPopUp();
     void OnBuy();
     void OnLevelUp();
     void MoveSelectRect();
-    void OnTapSelectedCell(PVRTVec2 touch);
+    void OnTapSelectedCell();
+    bool IsTakingTaps();
+    void StartBlink(int item);
     void MoveSelectRectEquipList();
     void CheckSelectRectEquipList();
     void DeleteEquipsList();

@@ -26,16 +26,13 @@ public:
 private:
     void OnPopUp();
     void OnButtons();
-    void OnButtonBack();
+    static void OnButtonBack();
     void OnButtonsPopUp();
     void OnButtonsGetGold();
 
     void DrawShopButtons() const;
-    void DrawPopUpRect() const;
     void DrawGoldBars() const;
     void DrawTitle() const;
-    void DrawPopUp() const;
-    void DrawShopPopUp() const;
     void DrawPopUpGold() const;
 
     int m_iFrame = 0;

@@ -1,16 +1,13 @@
 // The options panel of every screen: the music and effect switches and the way back to the main menu.
 #pragma once
 
-#include <array>
-
-#include "battle/ui/panels/modal_panel.h"
+#include "battle/ui/panels/menu_window.h"
 #include "frame/app/singleton.h"
-#include "frame/input/button.h"
 
-class CXRenderOption : public CSingleton<CXRenderOption>, public ModalPanel {
+class CXRenderOption : public CSingleton<CXRenderOption>, public MenuWindow {
 public:
-    // In the order of the panel's grid.
-    enum Choice { Music, Effects, Vacant, MainMenu, ChoiceCount };
+    // Their places in the panel's grid, whose third place is vacant.
+    enum Choice { Music = 0, Effects = 1, MainMenu = 3 };
 
     // Also reads the options file.
     void SetEnable(bool open);
@@ -19,8 +16,4 @@ public:
 
 private:
     void OnButton();
-
-    std::array<Button, ChoiceCount> m_MenuButtons;
-    Button m_BackButton;
-    Button m_CloseButton;
 };

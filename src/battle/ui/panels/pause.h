@@ -1,13 +1,10 @@
 // The battle's pause menu and the button that opens it.
 #pragma once
 
-#include <array>
-
-#include "battle/ui/panels/modal_panel.h"
+#include "battle/ui/panels/menu_window.h"
 #include "frame/app/singleton.h"
-#include "frame/input/button.h"
 
-class CXRenderPause : public CSingleton<CXRenderPause>, public ModalPanel {
+class CXRenderPause : public CSingleton<CXRenderPause>, public MenuWindow {
 public:
     // In the order of the menu's grid.
     enum Choice { Restart, GiveUp, Options, MainMenu, ChoiceCount };
@@ -21,8 +18,5 @@ private:
     void OnButton();
     void OnPopUp();
 
-    std::array<Button, ChoiceCount> m_MenuButtons;
     Button m_PauseButton;
-    Button m_ResumeButton;
-    Button m_CloseButton;
 };
