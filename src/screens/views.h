@@ -4,6 +4,7 @@
 
 #include "frame/app/view_entry.h"
 
+class CXDataTxt;
 class CXRenderUIEquip;
 class CXRenderUIMapFrame;
 class CXRenderUIScript;
@@ -41,4 +42,4 @@ class CXViewMap : public CXViewFrontEnd<CXViewMapManager, CXRenderUIMapFrame> {}
 
 class CXViewMapMini : public CXViewFrontEnd<CXViewMapMiniManager, CXRenderUIMapFrame, CXRenderUIScript> {};
 
-class CXViewShop : public CXViewFrontEnd<CXViewShopManager, CXRenderUIMapFrame, CXRenderUIEquip, CXRenderUIScript> {};
+class CXViewShop : public CXViewFrontEnd<CXViewShopManager, CXRenderUIMapFrame, CXRenderUIEquip, CXRenderUIScript, CXDataTxt> {};
