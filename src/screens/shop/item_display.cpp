@@ -38,11 +38,11 @@ constexpr std::array<float, Catalogue::LastHero> c_fPreviewScale = {
 struct UpgradeFigures {
     float heroY, heroScale;
     float machineY, machineScale;
-    int parkedMotion = Motion::Stand;  // Of the machine, until it has been bought.
+    int parkedMotion = Motion::Idle;  // Of the machine, until it has been bought.
 };
 
 constexpr std::array<UpgradeFigures, 6> c_upgradeFigures = {{
-    {.heroY = 160, .heroScale = 0.65f, .machineY = 148, .machineScale = 0.55f, .parkedMotion = PARKED},
+    {.heroY = 160, .heroScale = 0.65f, .machineY = 148, .machineScale = 0.55f, .parkedMotion = Motion::VehicleAlt},
     {.heroY = 160, .heroScale = 0.65f, .machineY = 152, .machineScale = 0.55f},
     {.heroY = 160, .heroScale = 0.65f, .machineY = 152, .machineScale = 0.55f},
     {.heroY = 160, .heroScale = 0.65f, .machineY = 154, .machineScale = 0.5f},
@@ -69,7 +69,7 @@ SpriteStyle Looping(int spriteID, int motion, int ticks, float scale = 1) {
 
 void DrawAnimation(int number, ItemState state, int ticks) {
     const int sheet = GetFighterSheet(number);
-    SpriteStyle style = Looping(sheet, Motion::Stand, ticks, c_fPreviewScale[number - 1]);
+    SpriteStyle style = Looping(sheet, Motion::Idle, ticks, c_fPreviewScale[number - 1]);
     if (state == ItemState::NotOwned) style = Shaded(style, Catalogue::IsHero(number) ? 36 : c_fGrey);
     if (state == ItemState::Locked) style = Shaded(style, 0);
     const PVRTVec2 shift{ShopLayout::DisplayShift(Catalogue::TabOf(number)), 0};
@@ -79,14 +79,14 @@ void DrawAnimation(int number, ItemState state, int ticks) {
 void DrawHeroUpgrades(int hero, int ticks) {
     const UpgradeFigures& figures = c_upgradeFigures[hero - Catalogue::FirstHero];
     const int sheet = GetFighterSheet(hero);
-    CXRender2D::Draw(sheet, 252, figures.heroY, Looping(sheet, Motion::Stand, ticks, figures.heroScale));
+    CXRender2D::Draw(sheet, 252, figures.heroY, Looping(sheet, Motion::Idle, ticks, figures.heroScale));
     CXRender2D::Draw(ShopSprite::HeroPage, 251, 102, {.motion = HeroPageMotion::Booster, .scale = 0.7f});
 
     const int machine = sheet + 1;
     const int tiers = CXFileStageSystems::CurSlot().GetOwned(hero);
     if (tiers == Catalogue::Tiers) {
         CXRender2D::Draw(machine, 376, figures.machineY + 8,
-                         Looping(machine, Motion::Stand, ticks, figures.machineScale * 1.1f));
+                         Looping(machine, Motion::Idle, ticks, figures.machineScale * 1.1f));
     } else {
         const SpriteStyle parked{.motion = figures.parkedMotion, .scale = figures.machineScale};
         CXRender2D::Draw(machine, 376, figures.machineY, Shaded(parked, tiers == 1 ? 0 : c_fGrey));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ui/hud/skills.h"
 #include "battle/ui/loadout/loadout_panel.h"
 #include "battle/ui/loadout/prices.h"
 #include "battle/ui/loadout/purchase.h"
@@ -45,8 +46,8 @@ int GetPrice(const SlotOffer& offer) {
 
 // Skills cost no food, but their cool-down records carry a number in its place.
 int GetSortKey(const std::unique_ptr<CXEquipIcon>& icon) {
-    const XAbilityIconEquipList* cost =
-        Catalogue::IsSkill(icon->m_iNumber) ? &GetSkillCoolDown(icon->m_iNumber) : FindUnitCost(0, icon->m_iCreateID);
+    if (Catalogue::IsSkill(icon->m_iNumber)) return GetSkillCoolDown(icon->m_iCreateID).foodCost;
+    const XAbilityIconEquipList* cost = FindUnitCost(0, icon->m_iCreateID);
     return cost ? cost->foodCost : 0;
 }
 
