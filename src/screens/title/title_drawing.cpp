@@ -35,15 +35,15 @@ void DrawUsedSlot(int index, const TSaveStage& slot) {
     const float right = 181 + 97 * index;
     CDrawFont::m_XFont_004.DrawString(
         std::to_string(std::min(slot.gold, 9'999'999)), right, 185,
-        {.align = Align::Right, .scale = 60, .lineSpacing = 4, .tint = Blend::Tinted, .colour = {1, 1, 0}});
+        {.align = Align::Right, .scale = 60, .spacing = 4, .tint = Blend::Tinted, .colour = {1, 1, 0}});
     CDrawFont::m_XFont_004.DrawString(std::to_string(std::min(slot.score, 99'999'999)), right, 216,
-                                      {.align = Align::Right, .scale = 60, .lineSpacing = 4});
+                                      {.align = Align::Right, .scale = 60, .spacing = 4});
 
     const int area = slot.highestArea;
     DrawAreaIcon(TitleSprite::AreaIcons, {146.0f + 95 * index, 136},
                  {.motion = area, .frame = 1, .scale = c_fAreaIconScale[area]}, false);
     CDrawFont::m_XFont_001.DrawString(fmt::format("{}-{}", area + 1, std::max(slot.highestStage[area], 1)),
-                                      150 + 95 * index, 88, {.scale = 80, .lineSpacing = 4});
+                                      150 + 95 * index, 88, {.scale = 80, .spacing = 4});
 }
 
 void DrawLoadDatas() {

@@ -27,17 +27,22 @@ struct SkillKind {
     int marker;
     SkillRange range;
     int framesPerStep;  // of the cool-down's hundred steps
+    int weight;         // stands in for a food cost when the shop sorts; it is never paid
 };
 
 constexpr SkillKind c_SkillKinds[] = {
-    {.marker = Fx::ArmHelicopter, .range = {Polygon::RangeAttack, -150, 250, 250}, .framesPerStep = 40},
-    {.marker = Fx::ArmFence, .range = {Polygon::RangeSupport, -25, 25, 300}, .framesPerStep = 20},
-    {.marker = Fx::ArmHaste, .range = {Polygon::RangeSupport, -c_fBuffReach, c_fBuffReach, 250}, .framesPerStep = 50},
+    {.marker = Fx::ArmHelicopter, .range = {Polygon::RangeAttack, -150, 250, 250}, .framesPerStep = 40, .weight = 50},
+    {.marker = Fx::ArmFence, .range = {Polygon::RangeSupport, -25, 25, 300}, .framesPerStep = 20, .weight = 90},
+    {.marker = Fx::ArmHaste,
+     .range = {Polygon::RangeSupport, -c_fBuffReach, c_fBuffReach, 250},
+     .framesPerStep = 50,
+     .weight = 80},
     {.marker = Fx::ArmCloaking,
      .range = {Polygon::RangeSupport, -c_fBuffReach, c_fBuffReach, 250},
-     .framesPerStep = 40},
-    {.marker = Fx::ArmMine, .range = {Polygon::RangeAttack, -140, 140, 280}, .framesPerStep = 50},
-    {.marker = Fx::ArmNuclear, .range = {Polygon::RangeAttack, -250, 250, 250}, .framesPerStep = 70},
+     .framesPerStep = 40,
+     .weight = 70},
+    {.marker = Fx::ArmMine, .range = {Polygon::RangeAttack, -140, 140, 280}, .framesPerStep = 50, .weight = 60},
+    {.marker = Fx::ArmNuclear, .range = {Polygon::RangeAttack, -250, 250, 250}, .framesPerStep = 70, .weight = 100},
 };
 constexpr SkillRange c_MineColumnRange = {Polygon::RangeAttack, -70, 70, 280};
 
@@ -127,7 +132,7 @@ void GiveBuff(int skill, float x) {
 }  // namespace
 
 XAbilityIconEquipList GetSkillCoolDown(int skill) {
-    return {.chargeStep = 1, .framesPerStep = GetKind(skill).framesPerStep};
+    return {.foodCost = GetKind(skill).weight, .chargeStep = 1, .framesPerStep = GetKind(skill).framesPerStep};
 }
 
 bool IsNuclearSkill(int skill) {
