@@ -12,6 +12,8 @@
 #include "battle/objects/model/model_records.h"
 #include "battle/objects/object.h"
 
+class CXShoot;
+
 class CXModel : public CXObj {
 public:
     CXModel() { m_pAsModel = this; }
@@ -42,20 +44,24 @@ public:
     // Motions (model_motion.cpp, model_attack_moves.cpp)
     void OnAnimation() override;
     void OnAttackMove(JumpParameters& jump);
-    bool IsBasic() const { return IsMotionIn(0, 2); }
-    bool IsMoving() const { return IsMotionIn(1, 2); }
-    bool IsAttackBasic() const { return IsMotionIn(3, 5); }
-    bool IsAttack() const { return IsMotionIn(3, 37) && !IsJumping() && GetMotion() != 29 && GetMotion() != 31; }
-    bool IsJumping() const { return IsMotionIn(34, 35); }
-    bool IsHitting() const { return IsMotionIn(40, 51); }
-    bool IsDown() const { return IsMotionIn(49, 51); }
-    bool IsUp() const { return GetMotion() == 52; }
+    bool IsBasic() const { return IsMotionIn(Motion::Idle, Motion::Run); }
+    bool IsMoving() const { return IsMotionIn(Motion::Walk, Motion::Run); }
+    bool IsAttackBasic() const { return IsMotionIn(Motion::Attack1, Motion::Attack3); }
+    bool IsAttack() const { return IsMotionIn(Motion::Attack1, Motion::AirAttack6) && !IsJumping() && GetMotion() != Motion::AirLeap && GetMotion() != Motion::AirDash; }
+    bool IsJumping() const { return IsMotionIn(Motion::Jump, Motion::Fall); }
+    bool IsHitting() const { return IsMotionIn(Motion::Hurt, Motion::DownHeavy); }
+    bool IsDown() const { return IsMotionIn(Motion::Down, Motion::DownHeavy); }
+    bool IsUp() const { return GetMotion() == Motion::Rise; }
     bool IsMotionIn(int first, int last) const { return GetMotion() >= first && GetMotion() <= last; }
     bool IsAirborne() const { return m_fJumpArc != 0; }
 
+    // A hero, a heavy unit or infantry: no building, obstacle or ghost.
+    bool IsUnit() const { return m_iUnitClass <= UnitClass::Infantry; }
     bool IsDefenseUnit() const;
     // 0 to 2 within the unit's line; 0 outside the two sides' lists.
     int GetTier() const;
+    // The list that its shots and blasts go into.
+    int GetShotGroup() const { return m_iGroup == Group::Enemy ? Group::EnemyShot : Group::PlayerShot; }
 
     // Targets (model_targeting.cpp)
     virtual void SetAttackTarget();
@@ -68,7 +74,7 @@ public:
     void OnAggroMove();
     CXObj* GetOpponentBase() const;
 
-    // Damage and death (model_damage.cpp, model_reactions.cpp, model_special_hits.cpp, model_death.cpp)
+    // Damage and death (model_damage.cpp, model_reactions.cpp, model_special_hits.cpp, model_armour.cpp, model_death.cpp)
     void OnSendMessage(Message message, CXObj* sender) override;
     void OnOpponentAttackTypeDamaged(CXObj* attacker, float& damage);
     void OnHitDamaged(CXObj* attacker);
@@ -120,8 +126,8 @@ public:
     void OnDestroyBoss();
 
     // What it is
-    int m_iUnitClass = 2;
-    int m_iAttackType = 0;       // 1 to 12: the line's type, as weapon and as armour
+    int m_iUnitClass = UnitClass::Infantry;
+    int m_iAttackType = AttackType::None;       // the line's type, as weapon and as armour
     bool m_bShown = true;        // a hidden model is not drawn, targeted or hit
     bool m_bBodyRestore = true;  // false while a finisher or super enlarges the body radius
     RangedStyle m_eRangedStyle = RangedStyle::Melee;
@@ -189,7 +195,7 @@ public:
     FinalBossState m_finalBoss;
 
     // How it suffers
-    int m_iHurtMotion = 40;
+    int m_iHurtMotion = Motion::Hurt;
     bool m_bNoDamage = false;
     CountUpTimer m_hitTimer;     // runs after every hit taken
     CountUpTimer m_oneHitLatch;  // a piercing shot has hit recently
@@ -213,4 +219,87 @@ public:
     int m_iCloakingLevel = 0;
     bool m_bEntranceRunning = false;  // hidden and frozen until the entrance effect clears it
     bool m_bEntranceOff = false;      // no entrance is started or waited for
+
+private:
+    void OnSpawnBlink();
+    void DropLostLinks();
+    void DropAttached();
+    void OnFirstTick();
+    void CreateShadow();
+    void OnTransformMecha();
+    void CarryGrabber();
+    void FallBackOnBase();
+    void CheckArmour();
+    void CheckLanding();
+    void KeepInWalkBounds();
+
+    bool IsCameraFocus() const;
+    void OnFacing();
+    void OnRunning(float moved);
+    void OnIdleMotion(float moved);
+    void OnMovingMotion(float moved);
+    void OnComboMotion();
+    void OnJumpMotion();
+    void OnHurtMotion();
+    void OnDownMotion();
+    void OnSceneBlow(int endedMotion);
+    void SwellBody();
+    void RestoreBody();
+    // Holds the last frame of a motion that has run out, and tells whether it has.
+    bool HoldIfEnded();
+    int GetDeathMotion() const;
+    // A flying mechanic has a second set of motions for the time it spends on the ground.
+    bool IsGroundedFlyer() const;
+    // The given hurt motion, unless the model is a flying mechanic and has to pick by its stance.
+    int FlinchMotion(int usual) const;
+
+    struct Sighting;
+    Sighting ScanOpponents() const;
+    void OnEngagement(bool found);
+
+    bool IsImmuneToHits() const;
+    float GetBaseDamage(const CXObj* sender) const;
+    void TakeHit(CXObj* sender);
+    bool TakeShot(CXShoot& shot, float& damage);
+    void ShowDamageMarker(bool raised);
+    bool CanBeMoved() const;
+    // Heroes and infantry, whom a throw takes off their feet.
+    bool IsLight() const;
+    void Launch(int motion, bool high);
+    void TurnToward(const CXObj& other);
+    bool CanBat(const CXObj& shot) const;
+    void BatBack(CXObj& ball);
+    void OnKnocked(const CXObj& attacker);
+    void StickStatusShot(int createID, float depth, float power);
+    void Infect(CXModel& attacker);
+    void RecoverShields();
+    void ShedArmour(int stage);
+    void OnDyingSmoke();
+    void Explode();
+    void PayForDeath();
+    void MakeOthersForget();
+
+    bool ChooseAttack();
+    void PrepareAttack(int entry);
+    void PlayChosenAttack();
+    void FireSuperSkill();
+    void SelectHpBand();
+
+    // False while a grab or a swallow keeps the model from walking.
+    bool OnAttachedObject();
+    void HoldVictim();
+    void WalkToward(const CXObj& goal, float speed);
+    void OnGait();
+    void StopBefore(const CXObj& goal, float slowdown);
+    JumpParameters GetJumpParameters();
+    void OnLastAttacker();
+    void OnThrownFlight(JumpParameters& jump);
+    void FlyAlongArc(JumpParameters jump);
+    void OnFlyerCycle();
+    bool ClimbHome(float rate);
+    void HitOpponents();
+    CXModel* FindTouching(int group) const;
+    void PushApart();
+
+    void MountGuns();
 };
