@@ -11,7 +11,7 @@ CXObj::CXObj() = default;
 CXObj::~CXObj() = default;
 
 void CXObj::Create2D(int spriteID) {
-    m_pSprite = CVxSprite::Get().GetAppendSDF(spriteID);
+    m_pSprite = CVxSprite::GetAppendSDF(spriteID);
 }
 
 void CXObj::Create3D(int mesh, bool animated) {
@@ -27,9 +27,8 @@ void CXObj::SetMotion(int motion) {
     if (m_pSprite->motions.empty()) return;
 
     // A motion that the sprite lacks has no frames, so it counts as ended and nothing waits on it for ever.
-    const bool known = motion >= 0 && motion < std::ssize(m_pSprite->motions);
-    m_iFrameCount = known ? static_cast<int>(m_pSprite->motions[motion].frames.size()) : 0;
-    m_iTicksPerFrame = known ? m_pSprite->motions[motion].ticksPerFrame : 1;
+    m_iFrameCount = m_pSprite->GetFrameCount(motion);
+    m_iTicksPerFrame = m_pSprite->GetTicksPerFrame(motion);
 }
 
 void CXObj::OnAnimation() {
@@ -54,9 +53,7 @@ void CXObj::OnRender2D() {
     XRenderDESC desc = m_desc;
     if (m_tint.mode != 0) {
         desc.blendOverride = m_tint.mode;
-        desc.r = m_tint.r;
-        desc.g = m_tint.g;
-        desc.b = m_tint.b;
+        desc.colour = m_tint.colour;
         desc.alpha = m_tint.alpha;
     }
     CXRender2D::DrawSpriteSDF(m_pSprite, m_vPos, m_vRot, m_vScale, desc, this);

@@ -33,7 +33,7 @@ struct AttackBox {
 // Replaces the blend override, colour and alpha of the render description while drawing.
 struct Tint {
     int mode = 0;  // 0 none, otherwise the blend override
-    float r = 0, g = 0, b = 0;
+    PVRTVec3 colour;
     int alpha = 255;
 };
 
@@ -95,7 +95,7 @@ public:
     LifeState m_eLife = LifeState::Live;
     int m_iCreateID = 0;
     int m_iGroup = 0;
-    XRenderDESC m_desc;  // motion, frame, mirror flag, alpha, blend override, colour
+    XRenderDESC m_desc{.project = true, .colour = {}};  // motion, frame, mirror flag, alpha, blend override, colour
 
     PVRTVec3 m_vRot;  // degrees: tilt about x, tilt about y, rotation about z
     PVRTVec3 m_vScale{1, 1, 1};

@@ -14,8 +14,21 @@ constexpr int c_iSpawnBlinkTicks = 5;
 // A dead model whose death motion never ends starts to fade after this long.
 constexpr int c_iLingerTicks = 200;
 
-constexpr KindSet c_defenceUnits = {Through(Unit::Police, Unit::Defender), Through(Zombie::Doorman, Zombie::Juggernaut), Zombie::TurnedPolice, Zombie::BigJuggernaut, Zombie::Bulwark};
-constexpr KindSet c_largeShadows = {Mech::MonsterTruck, Mech::HeavyTank, Hero::MartialMecha, Hero::SwordMecha, Hero::GunnerMecha, Hero::LaserMecha, Hero::GiantMecha, Zombie::Catapult, Zombie::Carrier, Zombie::Dozer, Zombie::Devourer, Through(Zombie::Strider, Zombie::SiegeWalker), Through(Zombie::Laserbot, Zombie::WarWalker)};
+constexpr KindSet c_defenceUnits = {Through(Unit::Police, Unit::Defender), Through(Zombie::Doorman, Zombie::Juggernaut),
+                                    Zombie::TurnedPolice, Zombie::BigJuggernaut, Zombie::Bulwark};
+constexpr KindSet c_largeShadows = {Mech::MonsterTruck,
+                                    Mech::HeavyTank,
+                                    Hero::MartialMecha,
+                                    Hero::SwordMecha,
+                                    Hero::GunnerMecha,
+                                    Hero::LaserMecha,
+                                    Hero::GiantMecha,
+                                    Zombie::Catapult,
+                                    Zombie::Carrier,
+                                    Zombie::Dozer,
+                                    Zombie::Devourer,
+                                    Through(Zombie::Strider, Zombie::SiegeWalker),
+                                    Through(Zombie::Laserbot, Zombie::WarWalker)};
 constexpr KindSet c_heavyRunners = c_heroMechas | KindSet{Hero::Cannon, Hero::Giant, Boss::ZeroTank};
 
 struct StartHeight {
@@ -33,7 +46,7 @@ constexpr StartHeight c_startHeights[] = {
 };
 
 float SoundVolumeAt(float x) {
-    if (!EFFECTS_ON) return 0;
+    if (!CXFileOptionSystems::Record().effects) return 0;
     const CXCamera* camera = CXRenderMode::Get().m_pCamera;
     if (!camera) return 1;
     return std::max(250 / std::max(std::abs(camera->m_vPos.x - x), 1.0f), 0.2f);
@@ -66,8 +79,8 @@ void CXModel::OnTransform() {
 }
 
 void CXModel::OnSpawnBlink() {
-    if (!m_bSpawnBlink || m_iTick > c_iSpawnBlinkTicks || m_desc.blendOverride == BLEND_TINT) return;
-    m_desc.blendOverride = m_iTick < c_iSpawnBlinkTicks ? BLEND_ADD : BLEND_NONE;
+    if (!m_bSpawnBlink || m_iTick > c_iSpawnBlinkTicks || m_desc.blendOverride == Blend::Tinted) return;
+    m_desc.blendOverride = m_iTick < c_iSpawnBlinkTicks ? Blend::Additive : Blend::Normal;
 }
 
 void CXModel::DropLostLinks() {
@@ -155,8 +168,7 @@ void CXModel::OnTransformMecha() {
 }
 
 void CXModel::PlaySound(const char* name) const {
-    CXMusic::Get().SetWave(name);
-    CXMusic::Get().SetVolumeFx(m_fSoundVolume);
+    CXMusic::SetWave(name, m_fSoundVolume);
 }
 
 bool CXModel::IsDefenseUnit() const {

@@ -17,10 +17,9 @@ bool IsScenePlaying() {
 }
 
 bool AreSupersAllowed() {
-    const auto mode = CXGameMode::m_iMode;
-    if (CXRenderUIScript::IsActive() || mode == MODE_2 || mode == MODE_3 || mode == MODE_4) return false;
+    if (CXRenderUIScript::IsActive() || CXGameMode::IsBossFight()) return false;
 
-    // A cut-in must not talk over the scene in which the enemy base calls its hero.
+    // No super is wasted on the enemy base just after it has become invulnerable.
     const auto* base = dynamic_cast<const CXBuilding*>(CXGameManager::Get().GetBase(Side::Enemy));
     return !base || !base->m_invulnerability.IsRunning() || base->m_invulnerability.Count() >= 200;
 }
@@ -63,14 +62,16 @@ bool CXModel::ChooseAttack() {
     if (m_iCreateID == Hero::MartialMecha) (m_bTransformed ? first : end) = end / 2;
 
     const CXObj& target = *m_pTarget;
-    const bool inLine = m_eRangedStyle != RangedStyle::RangedInLine || DepthGap(*this, target) <= 1.5f * m_savedBody.radius;
+    const bool inLine =
+        m_eRangedStyle != RangedStyle::RangedInLine || DepthGap(*this, target) <= 1.5f * m_savedBody.radius;
     for (int entry = first; entry < end; ++entry) {
         const XModelAttack& attack = m_listAttacks[entry];
         if (entry == 0 && m_bFirstEntryBlock) {
             m_chosenAttack = {};
         } else if (!Chance(attack.chance)) {
             PrepareAttack(FallbackEntry(entry, m_bTransformed));
-        } else if (inLine && CXCollision::IsDistance(m_vPos, target.m_vPos, attack.minRange, attack.maxRange + target.m_body.radius)) {
+        } else if (inLine && CXCollision::IsDistance(m_vPos, target.m_vPos, attack.minRange,
+                                                     attack.maxRange + target.m_body.radius)) {
             PrepareAttack(entry);
             return true;
         }
@@ -84,7 +85,8 @@ void CXModel::PrepareAttack(int entry) {
     if (m_chosenAttack.damage == 0) return;
 
     m_fAttackPower = m_chosenAttack.damage;
-    if (IsMotionIn(Motion::Super1, Motion::Super4)) m_fAttackPower *= m_iCreateID == Hero::Laser || m_iCreateID == Hero::Giant ? 8 : 2;
+    if (IsMotionIn(Motion::Super1, Motion::Super4))
+        m_fAttackPower *= m_iCreateID == Hero::Laser || m_iCreateID == Hero::Giant ? 8 : 2;
 }
 
 void CXModel::PlayChosenAttack() {
@@ -110,12 +112,13 @@ void CXModel::PlayChosenAttack() {
 bool CXModel::IsAttackSuperSkill() {
     if (!c_superUsers.Has(m_iCreateID) || !AreSupersAllowed()) return false;
 
-    const bool desperate = m_iUnitClass == UnitClass::Hero && m_iLowHPSupers > 0 && m_fHP > 0 && m_fHP < m_fMaxHP * 0.2f;
+    const bool desperate =
+        m_iUnitClass == UnitClass::Hero && m_iLowHPSupers > 0 && m_fHP > 0 && m_fHP < m_fMaxHP * 0.2f;
     if (++m_iSuperCharge <= (desperate ? 0 : m_iSuperThreshold)) return false;
 
     SetCurTargetObj();
     const CXObj* boss = m_iGroup == Group::Player ? CXGameManager::Get().GetBoss(Side::Enemy) : nullptr;
-    const bool bossInRange = boss && CXCollision::IsLength3D(m_vPos, boss->m_vPos, m_fSkillRangeForward, nullptr);
+    const bool bossInRange = boss && CXCollision::IsLength3D(m_vPos, boss->m_vPos, m_fSkillRangeForward);
     if (!desperate && !bossInRange && m_iOpponentsInRange < c_iCrowd) return false;
 
     FireSuperSkill();

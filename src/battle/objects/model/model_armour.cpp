@@ -6,7 +6,8 @@
 namespace {
 
 constexpr int c_iShieldRecoveryTicks = 500;
-constexpr KindSet c_unstoppableShots = {Shot::FlungZombie, Shot::NuclearBlast, Shot::MechaKiller, Through(Shot::ColossusStrike, Shot::ColossusFarGun)};
+constexpr KindSet c_unstoppableShots = {Shot::FlungZombie, Shot::NuclearBlast, Shot::MechaKiller,
+                                        Through(Shot::ColossusStrike, Shot::ColossusFarGun)};
 
 // The robots use their armour-break stages as shields, and spend them from the last to the first.
 int ShieldCount(int createID) {
@@ -27,7 +28,8 @@ bool CXModel::IsShield(CXObj* shot) {
 bool CXModel::OnShieldShootReflect(CXObj* shot) {
     if (c_unstoppableShots.Has(shot->m_iCreateID)) return false;
 
-    CXShoot* copy = SpawnInGroup<CXShoot>(shot->m_iCreateID, GetShotGroup(), Ahead({20, -m_body.height / 2 + 1, -0.1f}));
+    CXShoot* copy =
+        SpawnInGroup<CXShoot>(shot->m_iCreateID, GetShotGroup(), Ahead({20, -m_body.height / 2 + 1, -0.1f}));
     copy->m_vVel = {12 * FacingSign(), 0, 0};
     copy->m_fHP = copy->m_fMaxHP = shot->m_fMaxHP;
     copy->m_fAttackPower = shot->m_fAttackPower;
@@ -82,6 +84,6 @@ void CXModel::OnDyingSmoke() {
     const int kind = Random(2) == 0 ? Fx::Puff : Fx::HitPuff;
     CXObj* puff = Spawn(kind, m_vPos + PVRTVec3{Jitter(span), 0, Jitter(span)});
     puff->m_vVel = {Jitter(7), -5, 0};
-    puff->m_desc.blendOverride = BLEND_NONE;
+    puff->m_desc.blendOverride = Blend::Normal;
     puff->m_vScale = {0.5f, 0.5f, 1};
 }

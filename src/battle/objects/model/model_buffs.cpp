@@ -10,7 +10,7 @@ constexpr int c_iHasteTicks[] = {120, 170, 220};
 constexpr int c_iCloakingTicks[] = {140, 190, 250};
 
 constexpr float c_fHasteSpeed = 10;
-constexpr int c_iCloakedBlend = 13;
+constexpr int c_iCloakedBlend = Blend::Opacity(9);
 
 void ShowAura(CXModel& model, int aura) {
     SpawnFollowing(aura, &model, {0, -model.m_body.height, -1});
@@ -32,7 +32,7 @@ void RunHaste(CXModel& model) {
 void RunCloaking(CXModel& model) {
     if (model.m_cloakingTimer.IsJustStarted()) ShowAura(model, Fx::CloakingAura);
     const bool over = model.m_cloakingTimer.Advance(c_iCloakingTicks[model.m_iCloakingLevel]);
-    model.m_desc.blendOverride = over ? BLEND_NONE : c_iCloakedBlend;
+    model.m_desc.blendOverride = over ? Blend::Normal : c_iCloakedBlend;
 }
 
 void RunCombinedBuff(CXModel& model) {
@@ -49,7 +49,7 @@ void RunCombinedBuff(CXModel& model) {
     model.m_hasteTimer.Stop();
     model.m_cloakingTimer.Stop();
     model.m_fSpeed = model.m_fBaseSpeed;
-    model.m_desc.blendOverride = BLEND_NONE;
+    model.m_desc.blendOverride = Blend::Normal;
 }
 
 }  // namespace

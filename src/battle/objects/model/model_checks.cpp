@@ -14,7 +14,28 @@ struct ArmourStage {
 };
 
 constexpr ArmourStage c_armourStages[] = {
-    {3, {Unit::Fighter, Through(Unit::Cyborg, Mech::ArmoredBike), Mech::MonsterTruck, Through(Zombie::Walker, Zombie::Cop), Zombie::Trooper, Through(Zombie::Linebacker, Zombie::Nurse), Zombie::Scooter, Zombie::Biker, Boss::Brawler, Boss::Gunslinger, Zombie::Crawler, Zombie::Sleeper, Zombie::Drifter, Zombie::BigWalker, Through(Zombie::HugeWalker, Zombie::HugePatient), Through(Zombie::TurnedFighter, Zombie::HugeLumberjack), Through(Zombie::Sheriff, Zombie::BigPierrot), Through(Zombie::TurnedMarine, Zombie::Grenadier), Through(Zombie::TurnedGunman, Zombie::Stalker), Through(Zombie::Mauler, Zombie::Raider), Zombie::Commando}},
+    {3,
+     {Unit::Fighter,
+      Through(Unit::Cyborg, Mech::ArmoredBike),
+      Mech::MonsterTruck,
+      Through(Zombie::Walker, Zombie::Cop),
+      Zombie::Trooper,
+      Through(Zombie::Linebacker, Zombie::Nurse),
+      Zombie::Scooter,
+      Zombie::Biker,
+      Boss::Brawler,
+      Boss::Gunslinger,
+      Zombie::Crawler,
+      Zombie::Sleeper,
+      Zombie::Drifter,
+      Zombie::BigWalker,
+      Through(Zombie::HugeWalker, Zombie::HugePatient),
+      Through(Zombie::TurnedFighter, Zombie::HugeLumberjack),
+      Through(Zombie::Sheriff, Zombie::BigPierrot),
+      Through(Zombie::TurnedMarine, Zombie::Grenadier),
+      Through(Zombie::TurnedGunman, Zombie::Stalker),
+      Through(Zombie::Mauler, Zombie::Raider),
+      Zombie::Commando}},
     {4, {Unit::Marine, Zombie::Linebacker, Zombie::Miner, Boss::Brawler, Zombie::BigMiner, Zombie::TurnedMarine}},
     {5, {Zombie::Miner, Zombie::BigMiner}},
 };
@@ -30,16 +51,17 @@ WalkBounds FindWalkBounds(const CXModel& model) {
 
     const float left = home ? home->m_vPos.x : cutOff - 172;
     float right = enemy ? enemy->m_vPos.x : 1988 - cutOff;
-    const bool barracksAsBase = (home && home->m_iCreateID == Building::Barracks) || (enemy && enemy->m_iCreateID == Building::EnemyBarracks);
+    const bool barracksAsBase =
+        (home && home->m_iCreateID == Building::Barracks) || (enemy && enemy->m_iCreateID == Building::EnemyBarracks);
     const float margin = barracksAsBase ? 0 : 64;
 
     switch (CXGameMode::m_iMode) {
-    case MODE_1:
-    case MODE_5:
+    case GameMode::Arena:
+    case GameMode::TimeAttack:
         if (model.m_iGroup == Group::Player) right = 1300;
         break;
-    case MODE_2: right = 1000; break;
-    case MODE_4: {
+    case GameMode::Boss: right = 1000; break;
+    case GameMode::BossScene2: {
         const CXObj* boss = game.GetBoss(Side::Enemy);
         if (boss && boss->m_iCreateID == Boss::Colossus && model.m_iUnitClass != UnitClass::Building) {
             right = std::max(left + 2 * margin, boss->m_vPos.x + margin);

@@ -8,11 +8,13 @@
 namespace {
 
 bool IsSolid(const CXModel& model) {
-    return model.m_bBodyRestore && !model.IsDown() && !model.IsUp() && !model.IsDeActive() && model.m_iUnitClass != UnitClass::Ghost;
+    return model.m_bBodyRestore && !model.IsDown() && !model.IsUp() && !model.IsDeActive() &&
+           model.m_iUnitClass != UnitClass::Ghost;
 }
 
 bool IsWithinMeleeReach(const CXModel& model) {
-    return !model.IsDeActive() && !model.IsJumping() && !model.IsDown() && !model.IsUp() && model.m_iUnitClass != UnitClass::Ghost;
+    return !model.IsDeActive() && !model.IsJumping() && !model.IsDown() && !model.IsUp() &&
+           model.m_iUnitClass != UnitClass::Ghost;
 }
 
 PVRTVec3 SlideAlong(const CXPolygon& wall, PVRTVec3 direction) {
@@ -46,7 +48,11 @@ void CXModel::OnAttackCollide() {
 }
 
 void CXModel::SetAttackCollide() {
-    FRAME_LOOKUP
+    const _tVXSPRITEFRAME* frame = m_pSprite ? m_pSprite->FindFrame(GetMotion(), GetFrame()) : nullptr;
+    if (!frame) return;
+    m_attackBox = {frame->attackLeft * m_vScale.x, frame->attackTop * m_vScale.y,
+                   (frame->attackRight - frame->attackLeft) * m_vScale.x,
+                   (frame->attackBottom - frame->attackTop) * m_vScale.y};
 }
 
 void CXModel::HitOpponents() {
@@ -103,7 +109,7 @@ void CXModel::OnCollidePolygon() {
     PVRTVec3 velocity = m_vVel;
     CXPolygon* crossed = nullptr;
     for (CXPolygon* wall : CXObjManager::Get().m_listObj[Group::Polygon].As<CXPolygon>()) {
-        if (wall == this || !wall->m_bWall || !CXCollision::IsObjCollide(this, wall, nullptr)) continue;
+        if (wall == this || !wall->m_bWall || !CXCollision::IsObjCollide(this, wall)) continue;
 
         velocity = velocity.Normalized();
         const PVRTVec3 chest = m_vPos - PVRTVec3{0, m_body.height / 2, 0};
@@ -116,5 +122,6 @@ void CXModel::OnCollidePolygon() {
     m_vVel.x = velocity.x;
     m_vVel.z = velocity.z;
 
-    if (crossed && crossed->m_fAttackPower != 0 && m_iGroup == Group::Enemy && m_iTick % 2 == 0) Electrocute(*this, crossed);
+    if (crossed && crossed->m_fAttackPower != 0 && m_iGroup == Group::Enemy && m_iTick % 2 == 0)
+        Electrocute(*this, crossed);
 }

@@ -5,7 +5,7 @@
 #include "battle/rules/game_manager.h"
 #include "battle/ui/hud/hud.h"
 #include "battle/ui/tutorial/render_ui_script.h"
-#include "frame/render/geometry.h"
+#include "frame/render/projection.h"
 #include "frame/render/render_2d.h"
 #include "frame/render/render_mode.h"
 #include "frame/sprite/sprite_store.h"
@@ -48,8 +48,6 @@ void CXModel::OnRendering() {
 
 void CXModel::DrawHP() {
     if (!HasHitPointBar(*this)) return;
-    const _tVXSPRITE* sheet = CVxSprite::Get().GetAppendSDF(Sprite::GameUI);
-    if (!sheet) return;
 
     const bool building = m_iUnitClass == UnitClass::Building;
     const float width = building ? 50 : 40 * m_vScale.x;
@@ -59,7 +57,10 @@ void CXModel::DrawHP() {
     const float filled = (width - 2) * std::min(m_fHP / m_fMaxHP, 1.0f);
     const PVRTVec2 fill = m_iGroup == Group::Player ? PVRTVec2{439, 146} : PVRTVec2{476, 419};
 
-    DRAW_BAR
+    const _MyBitmap* sheet = CVxSprite::GetBitmap(Sprite::GameUI);
+    const XRenderDESC atDepth = {.project = true, .colour = {.z = m_vPos.z}};
+    CXRender2D::DrawSprite(sheet, x, y, width, height, 439, 120, 82, 7, &atDepth);
+    CXRender2D::DrawSprite(sheet, x + 1, y + 1, filled, height - 2, fill.x, fill.y, filled, 5, &atDepth);
 }
 
 void CXModel::StartStatusTint(TintColour colour) {
@@ -74,7 +75,7 @@ void CXModel::MoveDamagedTick() {
     const int count = m_damageTintTimer.Count();
     const int rise = count % 10 * 10;
     const PVRTVec3 colour = StatusColour(m_eDamageTint, count % 20 > 9 ? 100 - rise : rise);
-    m_tint = {BLEND_TINT, ToUnitRange(colour.x), ToUnitRange(colour.y), ToUnitRange(colour.z), m_tint.alpha};
+    m_tint = {Blend::Tinted, {ToUnitRange(colour.x), ToUnitRange(colour.y), ToUnitRange(colour.z)}, m_tint.alpha};
     if (m_damageTintTimer.Advance(c_iStatusTintTicks)) m_tint = {};
 }
 
@@ -89,7 +90,7 @@ void CXModel::MoveSkillsUI() {
     if (!buffArmed || m_iGroup != Group::Player || IsDeActive()) return;
 
     const float centre = CXRenderMode::Get().m_pCamera->m_vPos.x + CXGeometry::PROJ_AXIS_X;
-    m_tint = std::abs(m_vPos.x - centre) <= c_fBuffReach ? Tint{BLEND_TINT, 0, 0.5f, 1} : Tint{};
+    m_tint = std::abs(m_vPos.x - centre) <= c_fBuffReach ? Tint{Blend::Tinted, {0, 0.5f, 1}} : Tint{};
 }
 
 void CXModel::StartFade() {
@@ -100,13 +101,13 @@ void CXModel::OnReleaseTick() {
     const int elapsed = m_iTick - m_iReleaseTick;
     if (m_iReleaseTick == 0 || elapsed <= 0) return;
 
-    if (m_desc.blendOverride == BLEND_ADD) {
+    if (m_desc.blendOverride == Blend::Additive) {
         const int alpha = 255 - 17 * elapsed;
         m_desc.alpha = std::max(alpha, 0);
         if (alpha < 0) SendDestroy();
         return;
     }
-    const int level = 18 - elapsed;
-    m_desc.blendOverride = std::max(level, BLEND_FAINTEST);
-    if (level < BLEND_FAINTEST) SendDestroy();
+    const int level = Blend::Opacity(14 - elapsed);
+    m_desc.blendOverride = std::max(level, Blend::Clear);
+    if (level < Blend::Clear) SendDestroy();
 }

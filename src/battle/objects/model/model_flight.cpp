@@ -24,12 +24,54 @@ struct Topple {
 constexpr JumpParameters c_usualTopple = {-5, 5, 25};
 
 constexpr Topple c_topples[] = {
-    {Motion::Down, {0, 0.1f, 30}, {Unit::Gunman, Through(Unit::Marine, Unit::Gladiator), Unit::Trumpeter, Unit::Snowman, Unit::Mammoth, Through(Mech::Cowboy, Mech::RobotMk3), Zombie::Trooper, Zombie::Doorman, Zombie::Juggernaut, Zombie::Lumberjack, Zombie::Miner, Zombie::Pitcher, Zombie::Arsonist, Zombie::Bloater, Through(Zombie::Nurse, Zombie::Carrier), Zombie::Dozer, Zombie::Devourer, Zombie::BigHound, Through(Zombie::BigLumberjack, Zombie::BigMastiff), Zombie::TurnedPolice, Zombie::Torcher, Zombie::BigJuggernaut, Zombie::BigMiner, Zombie::Roller, Zombie::TurnedMarine, Zombie::TurnedTank, Zombie::BombHound, Zombie::SiegeWalker, Zombie::Bulwark, Zombie::Raider, Zombie::WarWalker, Zombie::Commando}},
+    {Motion::Down,
+     {0, 0.1f, 30},
+     {Unit::Gunman,
+      Through(Unit::Marine, Unit::Gladiator),
+      Unit::Trumpeter,
+      Unit::Snowman,
+      Unit::Mammoth,
+      Through(Mech::Cowboy, Mech::RobotMk3),
+      Zombie::Trooper,
+      Zombie::Doorman,
+      Zombie::Juggernaut,
+      Zombie::Lumberjack,
+      Zombie::Miner,
+      Zombie::Pitcher,
+      Zombie::Arsonist,
+      Zombie::Bloater,
+      Through(Zombie::Nurse, Zombie::Carrier),
+      Zombie::Dozer,
+      Zombie::Devourer,
+      Zombie::BigHound,
+      Through(Zombie::BigLumberjack, Zombie::BigMastiff),
+      Zombie::TurnedPolice,
+      Zombie::Torcher,
+      Zombie::BigJuggernaut,
+      Zombie::BigMiner,
+      Zombie::Roller,
+      Zombie::TurnedMarine,
+      Zombie::TurnedTank,
+      Zombie::BombHound,
+      Zombie::SiegeWalker,
+      Zombie::Bulwark,
+      Zombie::Raider,
+      Zombie::WarWalker,
+      Zombie::Commando}},
     {Motion::Down, {-4, 5, 25}, {Unit::Pierrot, Unit::Fireman, Zombie::TurnedPierrot, Zombie::BigPierrot}},
-    {Motion::Down, {-5, 5.5f, 25}, {Unit::Batter, Unit::Wizard, Unit::Poseidon, Through(Mech::MotorCube, Mech::AngelCube), Zombie::Drone, Zombie::HugeSeeker, Zombie::Seeker, Zombie::TurnedCube}},
+    {Motion::Down,
+     {-5, 5.5f, 25},
+     {Unit::Batter, Unit::Wizard, Unit::Poseidon, Through(Mech::MotorCube, Mech::AngelCube), Zombie::Drone,
+      Zombie::HugeSeeker, Zombie::Seeker, Zombie::TurnedCube}},
     {Motion::Down, {-2, 2, 25}, {Unit::Footballer, Zombie::Builder, Zombie::TurnedFootballer, Zombie::Mauler}},
-    {Motion::Down, {-2, 1, 25}, {Unit::Soldier, Unit::Basketballer, Unit::CyborgNinja, Unit::Archer, Zombie::Sheriff, Zombie::TurnedBasketballer}},
-    {Motion::Down, {-1, 1, 30}, {Zombie::Walker, Zombie::Crawler, Zombie::Sleeper, Zombie::Drifter, Zombie::BigWalker, Through(Zombie::HugeWalker, Zombie::HugePatient), Through(Zombie::BigSleeper, Zombie::Convict), Zombie::BigConvict, Zombie::Recruit, Zombie::BigRecruit, Zombie::Mutant, Zombie::Lurker}},
+    {Motion::Down,
+     {-2, 1, 25},
+     {Unit::Soldier, Unit::Basketballer, Unit::CyborgNinja, Unit::Archer, Zombie::Sheriff, Zombie::TurnedBasketballer}},
+    {Motion::Down,
+     {-1, 1, 30},
+     {Zombie::Walker, Zombie::Crawler, Zombie::Sleeper, Zombie::Drifter, Zombie::BigWalker,
+      Through(Zombie::HugeWalker, Zombie::HugePatient), Through(Zombie::BigSleeper, Zombie::Convict),
+      Zombie::BigConvict, Zombie::Recruit, Zombie::BigRecruit, Zombie::Mutant, Zombie::Lurker}},
     {Motion::Down, {-2.5f, 1, 15}, {Zombie::Linebacker}},
     {Motion::DownAlt, {2, 0.1f, 30}, {Zombie::Crawler}},
     {Motion::DownHeavy, {0, 0.1f, 20}, {Hero::Sword, Hero::Gunner}},
@@ -38,7 +80,8 @@ constexpr Topple c_topples[] = {
 
 JumpParameters DownFlight(const CXModel& model) {
     if (model.m_bKnockDownHigh) return {-3, 8, 20};
-    if (model.m_bKnockDown) return model.GetMotion() == Motion::Down ? JumpParameters{-6, 7, 20} : JumpParameters{-6, 5, 25};
+    if (model.m_bKnockDown)
+        return model.GetMotion() == Motion::Down ? JumpParameters{-6, 7, 20} : JumpParameters{-6, 5, 25};
     for (const Topple& topple : c_topples) {
         if (topple.motion == model.GetMotion() && topple.kinds.Has(model.m_iCreateID)) return topple.flight;
     }
@@ -54,7 +97,8 @@ JumpParameters HurtFlight(const CXModel& model, JumpParameters usual) {
 }
 
 bool IsLeavingScene(int createID) {
-    return (createID == Hero::Martial || createID == Hero::Sword) && CXRenderUIScript::IsPlaying(Tutorial::SceneKorvath) && CXRenderUIScript::Get().m_iTick > 280;
+    return (createID == Hero::Martial || createID == Hero::Sword) &&
+           CXRenderUIScript::IsPlaying(Tutorial::SceneKorvath) && CXRenderUIScript::Get().m_iTick > 280;
 }
 
 }  // namespace
@@ -87,7 +131,8 @@ JumpParameters CXModel::GetJumpParameters() {
             if (falling) SendDestroy();
             return {25, 10, 20};
         }
-        const JumpParameters rising = m_iUnitClass == UnitClass::Hero ? JumpParameters{5, 15, 17} : JumpParameters{2, 12, 17};
+        const JumpParameters rising =
+            m_iUnitClass == UnitClass::Hero ? JumpParameters{5, 15, 17} : JumpParameters{2, 12, 17};
         return falling ? JumpParameters{0.8f, rising.height, 25} : rising;
     }
     case Motion::Fall:
@@ -99,7 +144,7 @@ JumpParameters CXModel::GetJumpParameters() {
     }
 }
 
-// A hit is felt on the victim's own next tick, so that nothing changes motion in the middle of another's.
+// A melee hit is felt on the victim's own next tick.
 void CXModel::OnLastAttacker() {
     CXModel* attacker = IsSideGroup(m_pLastAttacker->m_iGroup) ? m_pLastAttacker->AsModel() : nullptr;
     m_pLastAttacker = nullptr;
@@ -136,7 +181,8 @@ void CXModel::OnThrownFlight(JumpParameters& jump) {
 
 void CXModel::FlyAlongArc(JumpParameters jump) {
     const auto& timers = m_airAttackTimers;
-    const bool hangs = m_arcHoldTimer.IsRunning() || std::any_of(timers.begin(), timers.end() - 1, [](CountUpTimer timer) { return timer.IsRunning(); });
+    const bool hangs = m_arcHoldTimer.IsRunning() || std::any_of(timers.begin(), timers.end() - 1,
+                                                                 [](CountUpTimer timer) { return timer.IsRunning(); });
     if (hangs) m_fJumpArc = std::min(m_fJumpArc, c_fArcTop);
 
     // Past 280 degrees the sine would slow the fall and then lift the model again.

@@ -6,7 +6,8 @@
 namespace {
 
 constexpr KindSet c_fireAttacks = {Unit::Fireman, Shot::LobbedArrow, Shot::Arrow, Shot::Fire};
-constexpr KindSet c_frostProof = {Zombie::BigWalker, Zombie::HugeWalker, Zombie::BigPatient, Zombie::HugePatient, Through(Zombie::BigButcher, Zombie::HugeLumberjack)};
+constexpr KindSet c_frostProof = {Zombie::BigWalker, Zombie::HugeWalker, Zombie::BigPatient, Zombie::HugePatient,
+                                  Through(Zombie::BigButcher, Zombie::HugeLumberjack)};
 
 // The victim stops short as the mammoth draws breath, and is frozen solid once it blows.
 void Freeze(CXModel& victim, const CXObj& mammoth) {
@@ -88,10 +89,8 @@ void CXModel::Infect(CXModel& attacker) {
     attacker.m_bFirstEntryBlock = true;
 
     CXObj* puppet = SpawnInGroup(m_iCreateID, attacker.m_iGroup, m_vPos);
-    puppet->m_desc.blendOverride = BLEND_TINT;
-    puppet->m_desc.r = 1;
-    puppet->m_desc.g = 0;
-    puppet->m_desc.b = 1;
+    puppet->m_desc.blendOverride = Blend::Tinted;
+    puppet->m_desc.colour = {1, 0, 1};
     // The flag says that its statistics are in the other side's table.
     puppet->m_bConverted = true;
     CXBalanceData::SetData(puppet);

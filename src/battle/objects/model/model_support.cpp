@@ -17,7 +17,7 @@ const Slowdown* FindSlowdown(const CXObj* attached) {
 CXObj* SpawnGroundBlast(const CXObj& source, int shotGroup, PVRTVec3 scale) {
     CXObj* blast = SpawnInGroup(Shot::Explosion, shotGroup, source.GroundPoint());
     blast->m_vScale = scale;
-    blast->m_desc.blendOverride = BLEND_ADD;
+    blast->m_desc.blendOverride = Blend::Additive;
     blast->m_desc.alpha = 255;
     return blast;
 }

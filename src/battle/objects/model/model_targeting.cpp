@@ -16,12 +16,12 @@ constexpr float c_fInfantryRecallRange = 1000;
 constexpr int c_iTauntTicks = 80;
 
 float SearchRadius(const CXModel& model) {
-    if (model.GetMotion() == Motion::Idle) return CXGameMode::m_iMode == MODE_0 ? 500 : 2000;
+    if (model.GetMotion() == Motion::Idle) return CXGameMode::m_iMode == GameMode::Story ? 500 : 2000;
     return model.IsMoving() ? 500 : 2 * model.m_fSightRange;
 }
 
 float ViewAngle(const CXModel& model) {
-    return model.m_iTick < c_iAlertTicks || CXGameMode::m_iMode == MODE_5 ? 360 : model.m_fViewAngle;
+    return model.m_iTick < c_iAlertTicks || CXGameMode::m_iMode == GameMode::TimeAttack ? 360 : model.m_fViewAngle;
 }
 
 bool IsInView(PVRTVec3 facing, PVRTVec3 offset, float viewAngle) {
@@ -47,7 +47,7 @@ bool IsCruising(const CXObj* object) {
 
 bool AnswersBaseAlarm(const CXModel& model, const CXObj& raider) {
     if (model.m_iUnitClass != UnitClass::Infantry) return model.IsUnit();
-    return CXCollision::IsLength3D(model.m_vPos, raider.m_vPos, c_fInfantryRecallRange, nullptr);
+    return CXCollision::IsLength3D(model.m_vPos, raider.m_vPos, c_fInfantryRecallRange);
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void CXModel::SetCurTargetObj() {
     const float rear = Ahead({-m_fSkillRangeBackward, 0, 0}).x;
     for (CXModel* opponent : CXObjManager::Models(OpposingGroup(m_iGroup))) {
         if (opponent->IsDeActive() || (opponent->m_vPos.x - rear) * FacingSign() < 0) continue;
-        if (!CXCollision::IsLength3D(m_vPos, opponent->m_vPos, m_fSkillRangeForward, nullptr)) continue;
+        if (!CXCollision::IsLength3D(m_vPos, opponent->m_vPos, m_fSkillRangeForward)) continue;
 
         if (collect) {
             m_listOpponentsInRange.emplace_back(opponent);
@@ -182,7 +182,7 @@ void CXModel::SetCurTargetObj() {
 void CXModel::OnAggroCurTarget() {
     for (CXModel* enemy : CXObjManager::Models(Group::Enemy)) {
         if (enemy->IsDeActive() || enemy->m_aggroMoveTimer.IsRunning()) continue;
-        if (!CXCollision::IsLength3D(m_vPos, enemy->m_vPos, m_fSkillRangeForward, nullptr)) continue;
+        if (!CXCollision::IsLength3D(m_vPos, enemy->m_vPos, m_fSkillRangeForward)) continue;
         enemy->m_aggroMoveTimer.Start();
         enemy->m_vAggroMovePoint = GroundPoint();
     }
