@@ -18,15 +18,18 @@ class CXFileSystems {
 public:
     void Initialize(const char* name) {
         m_record = {};
+        m_bLoaded = false;
         m_strName = name ? name : "";
     }
     void Read() {
         ReadSaveFile(m_strName, std::as_writable_bytes(std::span(&m_record, 1)));
         if constexpr (requires { m_record.BringIntoRange(); }) m_record.BringIntoRange();
+        m_bLoaded = true;
     }
     void Write() const { WriteSaveFile(m_strName, std::as_bytes(std::span(&m_record, 1))); }
 
     T m_record;
+    bool m_bLoaded = false;
 
 private:
     std::string m_strName;
@@ -38,6 +41,7 @@ public:
     CXPoweredBy() { m_file.Initialize(Holder::c_strFileName); }
 
     static T& Record() { return File().m_record; }
+    static bool IsLoaded() { return File().m_bLoaded; }
     static void Read() { File().Read(); }
     static void Write() { File().Write(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -41,4 +42,5 @@ private:
 
     std::deque<_tVXSPRITE> m_listSprites;
     std::vector<_tVXSPRITE*> m_vIndex;
+    std::map<std::string, _MyBitmap*> m_sharedBitmaps;
 };
