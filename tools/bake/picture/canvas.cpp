@@ -63,6 +63,19 @@ Canvas::Canvas(int width, int height)
 }
 
 void Canvas::DrawSvg(const std::string& markup, Point origin, Point scale) {
+    // librsvg misplaces anchored text under an uneven scale, so lettering is drawn evenly and then resampled.
+    if (scale.x != scale.y && markup.find("<text") != std::string::npos) {
+        const double even = 2 * std::max(scale.x, scale.y);
+        const Point growth = {even / scale.x, even / scale.y};
+        Canvas large(Round(Width() * growth.x) + 1, Round(Height() * growth.y) + 1);
+        large.DrawSvg(markup, {origin.x * growth.x, origin.y * growth.y}, {even, even});
+        cairo_save(Context());
+        cairo_scale(Context(), 1 / growth.x, 1 / growth.y);
+        Paste(large, 0, 0);
+        cairo_restore(Context());
+        return;
+    }
+
     const RsvgRectangle viewport = {0, 0, static_cast<double>(Width()), static_cast<double>(Height())};
     const SvgHandle handle = ParseSvg(markup, viewport, origin, scale);
     GError* error = nullptr;

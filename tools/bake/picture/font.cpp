@@ -16,10 +16,10 @@ void PaintFont(Sheet& sheet, const Settings& font) {
     sheet.size = Point{cell.x * c_iGlyphsPerRow, cell.y * c_iRows};
 
     for (int i = 0; i < std::ssize(c_strGlyphs); ++i) {
-        // Set large and scaled down, because small text is hinted out of shape.
+        // Set large and scaled down, because small text is hinted out of shape. Every glyph is 60 wide.
         const double scale = AsNumber(font.Need("size")) / 100;
         const std::string markup = fmt::format(
-            R"svg(<text transform="scale({} {})" font-family="JetBrains Mono" font-size="100" text-anchor="middle" )svg"
+            R"svg(<text transform="scale({} {})" font-family="JetBrains Mono" font-size="100" x="-30" )svg"
             R"svg(fill="#fff" stroke="#1b1424" stroke-width="{}" paint-order="stroke">&#{};</text>)svg",
             scale * font.Number("wide", 1), scale, 2 * font.Number("outline", 1) / scale, int{c_strGlyphs[i]});
         const Rect place = {Round(i % c_iGlyphsPerRow * cell.x), Round(i / c_iGlyphsPerRow * cell.y), Round(cell.x),
