@@ -125,7 +125,7 @@ void CallHoppers(CXModel& boss) {
 }
 
 // clang-format off
-constexpr AttackEvents c_events[] = {
+const AttackEvents c_events[] = {
     {.kinds = {Zombie::Walker, Zombie::Builder, Zombie::Crawler, Zombie::Sleeper, Zombie::Drifter,
               Zombie::BigWalker, Zombie::HugeWalker, Zombie::Patient, Zombie::BigPatient, Zombie::HugePatient,
               Zombie::Camper, Zombie::Convict, Zombie::BigConvict, Zombie::Recruit, Zombie::BigRecruit,

@@ -129,7 +129,7 @@ constexpr Launch c_lobbedNote = {.id = Shot::LobbedNote,
                                  .flags = FromWaist | Aimed};
 
 // clang-format off
-constexpr AttackEvents c_events[] = {
+const AttackEvents c_events[] = {
     {.kinds = {Unit::Fighter}, .cues = {{Attack1, 2, "punch02"}, {Attack2, 2, "punch04"}}},
     {.kinds = {Unit::Gangster}, .cues = {{Attack1, 2, "sword05"}, {Attack2, 2, "sword04"}}},
     {.kinds = {Unit::Cyborg}, .cues = {{Attack1, 1, "punch02"}, {Attack1, 3, "punch03"}, {Attack2, 2, "punch04"}}},

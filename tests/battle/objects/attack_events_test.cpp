@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/names/create_ids.h"
+#include "battle/objects/model/model.h"
+#include "battle/objects/spawn.h"
+#include "battle/rules/object_manager.h"
+#include "playtest/driver.h"
+
+namespace {
+
+class AttackEventsTest : public testing::Test {
+protected:
+    AttackEventsTest() { m_driver.OpenBattle(2, 5); }
+
+    static CXModel& Make(int createID) { return *Spawn<CXModel>(createID, {500, c_fGroundY, 600}); }
+
+    // Plays one motion at two ticks a frame, and answers what joined the group meanwhile.
+    static std::vector<CXObj*> Play(CXModel& fighter, int motion, int frames, int group) {
+        const std::size_t before = CXObjManager::Objects(group).size();
+        fighter.m_desc.motion = motion;
+        fighter.m_iFrameCount = frames;
+        fighter.m_iTicksPerFrame = 2;
+        for (int tick = 0; tick < 2 * frames; ++tick) {
+            fighter.m_desc.frame = tick / 2;
+            fighter.m_iSubTick = tick % 2;
+            fighter.OnAttack();
+        }
+        const auto list = CXObjManager::Objects(group);
+        std::vector<CXObj*> made;
+        for (std::size_t i = before; i < list.size(); ++i) made.push_back(list[i]);
+        return made;
+    }
+
+    Driver m_driver;
+};
+
+TEST_F(AttackEventsTest, EachMomentFiresOnceTheWayTheFighterFaces) {
+    CXModel& marine = Make(Unit::Marine);
+    marine.SetMirrored(true);
+    const auto shots = Play(marine, Motion::Attack1, 7, Group::PlayerShot);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots[0]->m_vPos.x, 450);
+    EXPECT_EQ(shots[0]->m_vVel.x, -12);
+}
+
+TEST_F(AttackEventsTest, BurstSweepsInDepthAndJoinsItsSidesShots) {
+    const auto shots = Play(Make(Zombie::TurnedMarine), Motion::Attack2, 6, Group::EnemyShot);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0]->m_vPos.z, 610);
+    EXPECT_EQ(shots[1]->m_vPos.z, 570);
+}
+
+TEST_F(AttackEventsTest, CarrierThrowsDynamiteOnceItIsEmpty) {
+    CXModel& carrier = Make(Zombie::Carrier);
+    carrier.m_iSpecialAmmo = 1;
+    EXPECT_EQ(Play(carrier, Motion::Attack3, 7, Group::Enemy).size(), 1u);
+    EXPECT_EQ(Play(carrier, Motion::Attack3, 7, Group::EnemyShot).size(), 2u);
+}
+
+TEST_F(AttackEventsTest, BossStopsSummoningOnACrowdedField) {
+    CXModel& boss = Make(Boss::DrZero);
+    while (CXObjManager::Models(Group::Enemy).size() < 14) Make(Zombie::Walker);
+    EXPECT_EQ(Play(boss, Motion::Attack3, 9, Group::Enemy).size(), 10u);
+    EXPECT_EQ(Play(boss, Motion::Attack3, 9, Group::Enemy).size(), 0u);
+}
+
+}  // namespace
