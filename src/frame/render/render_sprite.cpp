@@ -114,7 +114,7 @@ void CXRender2D::DrawSpriteSDF(const _tVXSPRITE* sprite, PVRTVec3 position, PVRT
     for (const _tVXSPRITEPART& part : frame->parts) {
         XRenderDESC local = desc;
         const PVRTVec2 cutCorner{static_cast<float>(part.x0), static_cast<float>(part.y0)};
-        if (object && static_cast<int>(CXDrawCostume::IsOut(object, cutCorner, &local)) == 1) continue;
+        if (object && CXDrawCostume::IsOut(object, cutCorner, &local) == CostumeAnswer::Hide) continue;
 
         const bool overridden = local.blendOverride != Blend::Normal;
         surface.type = overridden ? local.blendOverride : GetPartBlend(part.blendCode, surface.type);
