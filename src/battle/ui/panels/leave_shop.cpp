@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/ui/loadout/loadout_panel.h"
-#include "battle/ui/panels/map_frame.h"
 #include "battle/ui/panels/pop_up.h"
 #include "frame/app/render_engine.h"
 #include "screens/shop/shop_manager.h"
