@@ -34,7 +34,8 @@ public:
     void OnAnimation() override;
     void OnSendMessage(Message message, CXObj* sender) override;
     void CheckProc() override;
-    void SetAttackTarget() override;
+    // No building has a weapon.
+    void SetAttackTarget() override {}
     void OnFxes() override;
     void Initialize() override;
     // Sends out the model or models of the finished item.
@@ -62,7 +63,7 @@ public:
     int m_iBuildTime = 100;
     int m_iQueuedCreateID = 0;                   // create ID of the finished item
     bool m_bHeroCalled = false;                  // the emergency hero comes only once
-    int m_iCompletionCounter = 0;                // ticks spent idle; non-zero once a depot has been counted
+    bool m_bCompleted = false;  // its completion has been shown, and a depot counted
     BaseUpgrade m_eUpgrade = BaseUpgrade::None;  // the base's upgrade level
     int m_iCrateAmount = 0;                      // food in the waiting crate
     CountUpTimer m_invulnerability;              // no damage for 400 ticks once started
@@ -74,6 +75,9 @@ protected:
     void MoveBuilder();
 
 private:
+    bool IsBase() const;
+    bool IsDepot() const;
+    void CountCompletion();
     void OnGhost();
     void OnBlend();
     void OnConstruction();
@@ -95,7 +99,6 @@ private:
     void OnHitDamaged(CXObj* sender);
     void ShowDamageMarker(bool raised);
     void OnFxesBuild();
-    void OnFxesCompleted();
     void OnFxesDamaged();
     void OnShieldBroken();
 

@@ -35,6 +35,7 @@ public:
     bool m_bFadeBlend = true;       // clear: stays opaque while it fades
 
 private:
+    void StartFadeBase();
     void FollowOwner();
     void OnReleaseTick();
     void OnDrawFont();

@@ -29,7 +29,8 @@ public:
     void SetAttackCollideBase();
     // Sets hit points, maximum hit points and attack power alike, so that the shot is spent by one hit.
     void SetPower(float power);
-    bool IsCollide(CXObj* other);
+    bool IsColossusGun() const;
+    bool IsCollide(const CXObj* other) const;
     // Whether the other object is a mechanic whose shield still stands.
     static bool IsShield(const CXObj* other);
 
@@ -71,12 +72,15 @@ public:
     bool m_bOwnerFacing = true;  // takes its attach owner's facing
 
 private:
+    static constexpr int c_iEmptyHopperMotion = 2;
+
     bool HasLostItsOwner() const;
     void OnDynamics();
     void OnLobArc();
     void FollowAttachOwner();
     void OnGround();
-    void Halt();
+    bool CanBounce() const { return m_eGroundMode == GroundMode::Bounce && m_iBounceCount <= 1; }
+    void Bounce();
     void OnCheckTickProc();
     void OnReleaseTick();
 
@@ -86,10 +90,12 @@ private:
     void OnDeath(CXObj* other);
     void OnFxes();
     void LeaveBlast();
+    void LeaveExplosion();
     CXModel* EjectMecha();
     void DestructException();
 
     void OnSpecifyID();
+    void OnHop();
     void OnMoveTargetScript();
 
     bool m_bDestructed = false;
