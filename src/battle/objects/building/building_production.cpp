@@ -35,7 +35,7 @@ std::unique_ptr<CXEquipIcon> MakeOwnItem(int createID, int motion, int chargeSte
 }
 
 bool IsTutorialHoldingCrates() {
-    const int step = CXRenderUIScript::Get().m_iStep;
+    const int step = CXRenderUIScript::Get().GetStep();
     return step >= 5 && step <= 7;
 }
 
@@ -114,7 +114,8 @@ void CXBuilding::MoveBuilder() {
 
     if (head.m_bDone || !IsBuilt() || m_eBuildState == BuildState::Creating) return;
     head.MoveAbilityIconEquipList();
-    if (head.m_iCharge > (IsHeroItem(head.m_iCreateID) ? c_iHeroCharge : CXEquipIcon::c_iFullCharge)) OnItemCharged(head);
+    if (head.m_iCharge > (IsHeroItem(head.m_iCreateID) ? c_iHeroCharge : CXEquipIcon::c_iFullCharge))
+        OnItemCharged(head);
 }
 
 void CXBuilding::OnItemCharged(CXEquipIcon& item) {

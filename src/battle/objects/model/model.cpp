@@ -45,14 +45,14 @@ constexpr StartHeight c_startHeights[] = {
     {{Hero::CannonMecha}, 215},
 };
 
+}  // namespace
+
 float SoundVolumeAt(float x) {
     if (!CXFileOptionSystems::Record().effects) return 0;
     const CXCamera* camera = CXRenderMode::Get().m_pCamera;
     if (!camera) return 1;
     return std::max(250 / std::max(std::abs(camera->m_vPos.x - x), 1.0f), 0.2f);
 }
-
-}  // namespace
 
 void CXModel::OnTransform() {
     OnSpawnBlink();

@@ -8,14 +8,16 @@
 
 constexpr KindSet c_flyingMechanics = {Through(Mech::MotorCube, Mech::AngelCube), Zombie::TurnedCube};
 constexpr KindSet c_heroes = {Hero::Martial, Hero::Cannon, Hero::Sword, Hero::Gunner, Hero::Laser, Hero::Giant};
-constexpr KindSet c_heroMechas = {Hero::MartialMecha, Hero::CannonMecha, Hero::SwordMecha, Hero::GunnerMecha, Hero::LaserMecha, Hero::GiantMecha};
+constexpr KindSet c_heroMechas = {Hero::MartialMecha, Hero::CannonMecha, Hero::SwordMecha,
+                                  Hero::GunnerMecha,  Hero::LaserMecha,  Hero::GiantMecha};
 constexpr KindSet c_superUsers = {Hero::Martial, Hero::Cannon, Hero::Laser, Hero::Giant, Boss::DrZero};
 // They walk while they close in on a fight and lope the rest of the time.
 constexpr KindSet c_hounds = {Zombie::Hound, Zombie::BigHound, Zombie::Mastiff, Zombie::BigMastiff, Zombie::BombHound};
 // They start out lying on the ground.
 constexpr KindSet c_sleepers = {Zombie::Sleeper, Zombie::BigSleeper, Zombie::Lurker};
 // Their fall is a low hop.
-constexpr KindSet c_hoppers = {Zombie::Chemist, Zombie::BigChemist, Zombie::Surgeon, Zombie::Grenadier, Zombie::Toxicologist};
+constexpr KindSet c_hoppers = {Zombie::Chemist, Zombie::BigChemist, Zombie::Surgeon, Zombie::Grenadier,
+                               Zombie::Toxicologist};
 
 constexpr bool IsSideGroup(int group) {
     return group == Group::Player || group == Group::Enemy;
@@ -52,3 +54,5 @@ CXObj* SpawnGroundBlast(const CXObj& source, int shotGroup, PVRTVec3 scale);
 
 // An effect that follows its owner at an offset.
 CXObj* SpawnFollowing(int createID, CXObj* owner, PVRTVec3 offset);
+
+float SoundVolumeAt(float x);

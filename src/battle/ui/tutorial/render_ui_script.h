@@ -38,6 +38,7 @@ public:
 
     // A script was chosen for this screen, whether or not it still runs.
     bool IsTutorial() const { return m_bLoaded; }
+    int GetStep() const { return m_iStep; }
     void SetRenderID(Sheet sheet, int spriteID) { m_iRenderID[sheet] = spriteID; }
 
     // The middle of the highlight that waits to be tapped, if one does.
