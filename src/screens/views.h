@@ -42,4 +42,5 @@ class CXViewMap : public CXViewFrontEnd<CXViewMapManager, CXRenderUIMapFrame> {}
 
 class CXViewMapMini : public CXViewFrontEnd<CXViewMapMiniManager, CXRenderUIMapFrame, CXRenderUIScript> {};
 
-class CXViewShop : public CXViewFrontEnd<CXViewShopManager, CXRenderUIMapFrame, CXRenderUIEquip, CXRenderUIScript, CXDataTxt> {};
+class CXViewShop
+    : public CXViewFrontEnd<CXViewShopManager, CXRenderUIMapFrame, CXRenderUIEquip, CXRenderUIScript, CXDataTxt> {};

@@ -14,7 +14,7 @@ struct OfferRow {
     ShopTab tab;
     int cell = 0;  // In the tab's whole grid: column + 3 x row.
     int icons = 1;
-    int id = 0;           // Its word in the offer file. An offer without one is raised until its tutorial is done.
+    int id = 0;  // Its word in the offer file. An offer without one is raised until its tutorial is done.
     Tutorial tutorial{};
     const char* title;
     const char* message;

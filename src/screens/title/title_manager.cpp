@@ -22,14 +22,10 @@
 namespace {
 
 constexpr SheetEntry c_sheets[] = {
-    {TitleSprite::PopUp, "popup_layer"},
-    {TitleSprite::Background, "game_title"},
-    {TitleSprite::Door, "title_001-568h@2x"},
-    {TitleSprite::Buttons, "title_button"},
-    {TitleSprite::AreaIcons, "worldmap_icons"},
-    {TitleSprite::UpdateBadge, "game_update"},
-    {TitleSprite::NewsButton, "button_news"},
-    {TitleSprite::NewsBadge, "Available_Badge_84x25"},
+    {TitleSprite::PopUp, "popup_layer"},        {TitleSprite::Background, "game_title"},
+    {TitleSprite::Door, "title_001-568h@2x"},   {TitleSprite::Buttons, "title_button"},
+    {TitleSprite::AreaIcons, "worldmap_icons"}, {TitleSprite::UpdateBadge, "game_update"},
+    {TitleSprite::NewsButton, "button_news"},   {TitleSprite::NewsBadge, "Available_Badge_84x25"},
     {TitleSprite::AdIcon, "icon_ad"},
 };
 

@@ -29,9 +29,9 @@ constexpr int Open = 0, Selected = 1, Locked = 3;
 }
 
 constexpr SheetEntry c_sheets[] = {
-    {MapSprite::PopUp, "popup_layer"},       {MapSprite::FrameButtons, "shop_button"},
-    {MapSprite::GoldPacks, "shop_popup"},    {MapSprite::Background, "worldmap_bkg"},
-    {MapSprite::Icons, "worldmap_icons"},    {MapSprite::Lock, "worldmap_lock"},
+    {MapSprite::PopUp, "popup_layer"},    {MapSprite::FrameButtons, "shop_button"},
+    {MapSprite::GoldPacks, "shop_popup"}, {MapSprite::Background, "worldmap_bkg"},
+    {MapSprite::Icons, "worldmap_icons"}, {MapSprite::Lock, "worldmap_lock"},
 };
 
 struct AreaIcon {

@@ -43,7 +43,8 @@ void CXBuilding::Initialize() {
     if (!CXViewBattleManager::Get().m_bWater) return;
 
     constexpr int c_iReflectionMotions[] = {0, 2, 3, 4};
-    CXFx& reflection = SpawnFx(Fx::Reflection, *this, m_vPos, {m_vScale.x * 0.97f, m_vScale.y * 0.78f, m_vScale.z * 0.97f});
+    CXFx& reflection =
+        SpawnFx(Fx::Reflection, *this, m_vPos, {m_vScale.x * 0.97f, m_vScale.y * 0.78f, m_vScale.z * 0.97f});
     reflection.FollowOnGround(this);
     reflection.m_vOwnerOffset.z = 20.1f;
     reflection.SetMotion(c_iReflectionMotions[m_iCreateID - Building::Base]);
@@ -155,7 +156,8 @@ void CXBuilding::SetEnableCreateBuilder() {
     const int annexID = own ? (barracks ? Building::Annex2 : Building::Annex3)
                             : (barracks ? Building::EnemyAnnex2 : Building::EnemyAnnex3);
     const CXRenderUIEquip& panel = CXRenderUIEquip::Get();
-    const bool opensFactory = barracks && !panel.GetList(own ? EquipList::Mechanics : EquipList::EnemyMechanics).empty();
+    const bool opensFactory =
+        barracks && !panel.GetList(own ? EquipList::Mechanics : EquipList::EnemyMechanics).empty();
     const bool opensDepot = barracks && own && CSStageSystem::IsStage(0, 0);
 
     for (const auto& icon : panel.GetList(own ? EquipList::Buildings : EquipList::EnemyBuildings)) {

@@ -65,7 +65,8 @@ void CXBuilding::OnHit(CXObj* sender) {
     if (sender && IsSparedBy(*sender)) damage = 0;
     if (m_invulnerability.IsRunning()) return;
 
-    if (sender && sender->m_iGroup <= Group::Enemy && IsBase() && damage != 0) game.SetBaseUnderAttack(m_iGroup, sender);
+    if (sender && sender->m_iGroup <= Group::Enemy && IsBase() && damage != 0)
+        game.SetBaseUnderAttack(m_iGroup, sender);
     const auto* shot = dynamic_cast<const CXShoot*>(sender);
     if (shot && shot->IsColossusGun() && m_iUnitClass == UnitClass::Building) m_fHP = 0;
     m_hitTimer.Start();

@@ -59,8 +59,10 @@ constexpr float OBAS_ENEMY_NONE_MOVE_ZERO[] = {
 
 // The endless patrols are the timed ones without the first record, which sets the end tick.
 constexpr std::size_t c_iEndTickRecordLength = 7;
-constexpr Script OBAS_ENEMY_RECTANGLE_MOVE = Script(OBAS_ENEMY_RECTANGLE_MOVE_WHILE_TICK).subspan(c_iEndTickRecordLength);
-constexpr Script OBAS_ENEMY_RECTANGLE_MOVE02 = Script(OBAS_ENEMY_RECTANGLE_MOVE02_WHILE_TICK).subspan(c_iEndTickRecordLength);
+constexpr Script OBAS_ENEMY_RECTANGLE_MOVE =
+    Script(OBAS_ENEMY_RECTANGLE_MOVE_WHILE_TICK).subspan(c_iEndTickRecordLength);
+constexpr Script OBAS_ENEMY_RECTANGLE_MOVE02 =
+    Script(OBAS_ENEMY_RECTANGLE_MOVE02_WHILE_TICK).subspan(c_iEndTickRecordLength);
 
 // One band that runs the script at any hit points.
 template <const auto& script>

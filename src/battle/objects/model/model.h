@@ -47,7 +47,10 @@ public:
     bool IsBasic() const { return IsMotionIn(Motion::Idle, Motion::Run); }
     bool IsMoving() const { return IsMotionIn(Motion::Walk, Motion::Run); }
     bool IsAttackBasic() const { return IsMotionIn(Motion::Attack1, Motion::Attack3); }
-    bool IsAttack() const { return IsMotionIn(Motion::Attack1, Motion::AirAttack6) && !IsJumping() && GetMotion() != Motion::AirLeap && GetMotion() != Motion::AirDash; }
+    bool IsAttack() const {
+        return IsMotionIn(Motion::Attack1, Motion::AirAttack6) && !IsJumping() && GetMotion() != Motion::AirLeap &&
+               GetMotion() != Motion::AirDash;
+    }
     bool IsJumping() const { return IsMotionIn(Motion::Jump, Motion::Fall); }
     bool IsHitting() const { return IsMotionIn(Motion::Hurt, Motion::DownHeavy); }
     bool IsDown() const { return IsMotionIn(Motion::Down, Motion::DownHeavy); }
@@ -74,7 +77,8 @@ public:
     void OnAggroMove();
     CXObj* GetOpponentBase() const;
 
-    // Damage and death (model_damage.cpp, model_reactions.cpp, model_special_hits.cpp, model_armour.cpp, model_death.cpp)
+    // Damage and death (model_damage.cpp, model_reactions.cpp, model_special_hits.cpp, model_armour.cpp,
+    // model_death.cpp)
     void OnSendMessage(Message message, CXObj* sender) override;
     void OnOpponentAttackTypeDamaged(CXObj* attacker, float& damage);
     void OnHitDamaged(CXObj* attacker);
@@ -127,9 +131,9 @@ public:
 
     // What it is
     int m_iUnitClass = UnitClass::Infantry;
-    int m_iAttackType = AttackType::None;       // the line's type, as weapon and as armour
-    bool m_bShown = true;        // a hidden model is not drawn, targeted or hit
-    bool m_bBodyRestore = true;  // false while a finisher or super enlarges the body radius
+    int m_iAttackType = AttackType::None;  // the line's type, as weapon and as armour
+    bool m_bShown = true;                  // a hidden model is not drawn, targeted or hit
+    bool m_bBodyRestore = true;            // false while a finisher or super enlarges the body radius
     RangedStyle m_eRangedStyle = RangedStyle::Melee;
     MovementLayer m_eMovementLayer = MovementLayer::Ground;
     bool m_bSpecialUnit = false;     // enemy heroes and bosses: no base rush, more gold

@@ -27,7 +27,8 @@ constexpr Gun c_guns[] = {{Shot::ColossusNearGun, {-50, 0, -120}}, {Shot::Coloss
 }  // namespace
 
 void CXModel::OnDestroyBoss() {
-    CXObj* exit = m_iCreateID == Boss::DrZero ? Spawn(Fx::ZeroBoarding, GroundPoint()) : Spawn(Fx::ZeroTankEscape, m_vPos);
+    CXObj* exit =
+        m_iCreateID == Boss::DrZero ? Spawn(Fx::ZeroBoarding, GroundPoint()) : Spawn(Fx::ZeroTankEscape, m_vPos);
     exit->m_vScale = m_vScale;
     SendDestroy();
 }
@@ -68,6 +69,7 @@ void CXModel::OnMoveScriptOnly() {
 
     boss.shots.Advance(c_iCycleTicks);
     for (const Strike& strike : c_strikes) {
-        if (strike.tick == boss.shots.Count()) Spawn(Shot::ColossusStrike, GroundPoint() + PVRTVec3{-150, 0, strike.depth});
+        if (strike.tick == boss.shots.Count())
+            Spawn(Shot::ColossusStrike, GroundPoint() + PVRTVec3{-150, 0, strike.depth});
     }
 }

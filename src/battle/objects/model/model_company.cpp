@@ -108,7 +108,8 @@ CXModel* EjectSquad(const CXModel& carrier, std::initializer_list<int> kinds, in
 CXModel* EjectCrew(const CXModel& machine) {
     if (machine.m_iCreateID == Zombie::WarWalker) return EjectSquad(machine, {Zombie::Mutant, Zombie::Toxicologist}, 3);
     if (machine.m_iCreateID == Zombie::SiegeWalker) {
-        return Chance(90) ? EjectSquad(machine, {Zombie::Grenadier, Zombie::Recruit, Zombie::TurnedMarine}, 2) : EjectSquad(machine, {Zombie::BigRecruit}, 1);
+        return Chance(90) ? EjectSquad(machine, {Zombie::Grenadier, Zombie::Recruit, Zombie::TurnedMarine}, 2)
+                          : EjectSquad(machine, {Zombie::BigRecruit}, 1);
     }
 
     CXModel* last = nullptr;
@@ -136,12 +137,14 @@ void StartEntrance(CXModel& hero, const Entrance& entrance) {
     const PVRTVec3 start = hero.m_vPos;
     const PVRTVec2 offset = entrance.mechaOffset;
     if (entrance.mechaArrival != 0) {
-        Introduce(hero, entrance.mechaArrival, {start.x - (offset.x + 145), c_fGroundY + offset.y, start.z + 0.2f}, hero.m_vScale);
+        Introduce(hero, entrance.mechaArrival, {start.x - (offset.x + 145), c_fGroundY + offset.y, start.z + 0.2f},
+                  hero.m_vScale);
     }
     hero.m_bEntranceRunning = true;
     hero.m_bShown = false;
     hero.m_vPos.x += 155 - offset.x;
-    Introduce(hero, entrance.effect, {start.x, 145, start.z + Random(20) - 9.9f}, hero.m_vScale.x < 1 ? PVRTVec3{1, 1, 1} : hero.m_vScale);
+    Introduce(hero, entrance.effect, {start.x, 145, start.z + Random(20) - 9.9f},
+              hero.m_vScale.x < 1 ? PVRTVec3{1, 1, 1} : hero.m_vScale);
 }
 
 void AddFollower(CXModel& leader, int createID, float degrees, float radius) {

@@ -64,8 +64,18 @@ constexpr Matchup c_matchups[] = {
 // clang-format on
 
 // The first fighter is outclassed by everything past the first zombie, which pushes the player to upgrade.
-constexpr KindSet c_fighterBanes = {Through(Zombie::Clerk, Zombie::Juggernaut), Zombie::Patient, Through(Zombie::Convict, Zombie::Warden), Zombie::BigJuggernaut, Zombie::BigConvict, Zombie::BigWrestler, Zombie::Recruit, Zombie::BigRecruit, Through(Zombie::TurnedGunman, Zombie::Bulwark), Zombie::Commando};
-constexpr KindSet c_mechaKillerPrey = c_heroMechas | KindSet{Hero::MartialSpare, Hero::CannonSpare, Hero::SwordSpare, Hero::GunnerSpare, Hero::LaserSpare, Hero::GiantSpare};
+constexpr KindSet c_fighterBanes = {Through(Zombie::Clerk, Zombie::Juggernaut),
+                                    Zombie::Patient,
+                                    Through(Zombie::Convict, Zombie::Warden),
+                                    Zombie::BigJuggernaut,
+                                    Zombie::BigConvict,
+                                    Zombie::BigWrestler,
+                                    Zombie::Recruit,
+                                    Zombie::BigRecruit,
+                                    Through(Zombie::TurnedGunman, Zombie::Bulwark),
+                                    Zombie::Commando};
+constexpr KindSet c_mechaKillerPrey = c_heroMechas | KindSet{Hero::MartialSpare, Hero::CannonSpare, Hero::SwordSpare,
+                                                             Hero::GunnerSpare,  Hero::LaserSpare,  Hero::GiantSpare};
 
 CXShoot* AsShot(CXObj* object) {
     const bool inShotGroup = object->m_iGroup == Group::PlayerShot || object->m_iGroup == Group::EnemyShot;

@@ -30,7 +30,8 @@ void DestroyShotsOf(const CXObj* dead) {
         for (CXObj* object : CXObjManager::Objects(group)) {
             const auto* shot = dynamic_cast<CXShoot*>(object);
             if (!shot) continue;
-            if (shot->m_pOwner == dead || shot->m_pAttachOwner == dead || shot->m_pLastAttacker == dead || shot->m_pTarget == dead) {
+            if (shot->m_pOwner == dead || shot->m_pAttachOwner == dead || shot->m_pLastAttacker == dead ||
+                shot->m_pTarget == dead) {
                 object->SendDestroy();
             }
         }
@@ -146,5 +147,6 @@ void CXModel::MakeOthersForget() {
 void CXModel::SetSoundFxDown() {
     if (!IsSideGroup(m_iGroup)) return;
     if (const char* sound = c_strDeathSound[m_iGroup][m_iUnitClass]) PlaySound(sound);
-    if (m_iUnitClass == UnitClass::Building) SpawnGroundBlast(*this, GetShotGroup(), m_vScale)->SetMirrored(IsMirrored());
+    if (m_iUnitClass == UnitClass::Building)
+        SpawnGroundBlast(*this, GetShotGroup(), m_vScale)->SetMirrored(IsMirrored());
 }

@@ -15,7 +15,8 @@ constexpr KindSet c_comboBosses = {Through(Boss::Brawler, Boss::DrZero), Boss::B
 constexpr KindSet c_firstComboHeroes = c_heroes | KindSet{Hero::SwordMecha, Hero::GunnerMecha};
 constexpr KindSet c_secondComboHeroes = c_firstComboHeroes | KindSet{Hero::CannonMecha, Hero::LaserMecha};
 constexpr KindSet c_thirdComboHeroes = c_heroes | KindSet{Hero::CannonMecha};
-constexpr KindSet c_lateThirdCombo = c_comboBosses | KindSet{Hero::Martial, Hero::CannonMecha, Hero::Sword, Hero::Gunner, Hero::Laser, Hero::Giant};
+constexpr KindSet c_lateThirdCombo =
+    c_comboBosses | KindSet{Hero::Martial, Hero::CannonMecha, Hero::Sword, Hero::Gunner, Hero::Laser, Hero::Giant};
 
 // Kinds that a row does not name return to idle.
 struct ComboStep {
@@ -63,15 +64,15 @@ struct BodySwell {
 };
 
 constexpr BodySwell c_bodySwells[] = {
-    {Hero::Martial, Motion::Finisher3, 100},
-    {Hero::Cannon, Motion::Finisher3, 200},
-    {Hero::Cannon, Motion::Super3, 200},
-    {Hero::Laser, Motion::Super4, 150},
-    {Hero::Giant, Motion::Super4, 200, 0},
-    {Boss::DrZero, Motion::Super4, 200, 2},
+    {Hero::Martial, Motion::Finisher3, 100}, {Hero::Cannon, Motion::Finisher3, 200},
+    {Hero::Cannon, Motion::Super3, 200},     {Hero::Laser, Motion::Super4, 150},
+    {Hero::Giant, Motion::Super4, 200, 0},   {Boss::DrZero, Motion::Super4, 200, 2},
 };
 
-constexpr KindSet c_heavyFallers = c_heroes | c_heroMechas | KindSet{Unit::CyborgNinja, Unit::Poseidon, Zombie::Bloater, Through(Boss::Brawler, Boss::DrZero), Boss::GunslingerVeteran, Boss::BrawlerVeteran};
+constexpr KindSet c_heavyFallers =
+    c_heroes | c_heroMechas | KindSet{Unit::CyborgNinja,       Unit::Poseidon,
+                                      Zombie::Bloater,         Through(Boss::Brawler, Boss::DrZero),
+                                      Boss::GunslingerVeteran, Boss::BrawlerVeteran};
 
 int NextComboMotion(int createID, int motion) {
     for (const ComboStep& step : c_comboSteps) {
@@ -193,7 +194,8 @@ void CXModel::OnComboMotion() {
     SwellBody();
 
     // The cannon hero's third combo is one great leap, whose stages change in mid-air.
-    if (m_iCreateID == Hero::Cannon && GetMotion() == Motion::Combo3A && m_vVel.y > 0) return SetMotion(Motion::Combo3B);
+    if (m_iCreateID == Hero::Cannon && GetMotion() == Motion::Combo3A && m_vVel.y > 0)
+        return SetMotion(Motion::Combo3B);
     if (m_iCreateID == Hero::Cannon && GetMotion() == Motion::Combo3B) {
         if (CXRenderUIScript::IsPlaying(Tutorial::SceneFerrondo)) {
             SendDestroy();
@@ -201,7 +203,8 @@ void CXModel::OnComboMotion() {
         }
         return SetMotion(Motion::Combo3C);
     }
-    if (m_iCreateID == Hero::Martial && GetMotion() == Motion::Super1 && CXRenderUIScript::IsPlaying(Tutorial::SceneKorvath)) {
+    if (m_iCreateID == Hero::Martial && GetMotion() == Motion::Super1 &&
+        CXRenderUIScript::IsPlaying(Tutorial::SceneKorvath)) {
         CXRenderUIScript::Get().m_vFocus.y = 140;
     }
 
@@ -269,7 +272,8 @@ void CXModel::OnHurtMotion() {
         }
         return;
     }
-    if (m_iCreateID == Hero::Laser && GetMotion() == Motion::Hurt && m_iHurtMotion == Motion::Hurt && !IsAirborne() && Chance(50)) {
+    if (m_iCreateID == Hero::Laser && GetMotion() == Motion::Hurt && m_iHurtMotion == Motion::Hurt && !IsAirborne() &&
+        Chance(50)) {
         m_iHurtMotion = Motion::HurtAlt;
         SetMotion(m_iHurtMotion);
     }
@@ -297,7 +301,8 @@ void CXModel::OnDownMotion() {
 
 bool CXModel::IsGroundedFlyer() const {
     const int motion = GetMotion();
-    return c_flyingMechanics.Has(m_iCreateID) && (motion == Motion::Run || motion == Motion::Attack2 || motion == Motion::HurtAlt || motion == Motion::DownAlt);
+    return c_flyingMechanics.Has(m_iCreateID) && (motion == Motion::Run || motion == Motion::Attack2 ||
+                                                  motion == Motion::HurtAlt || motion == Motion::DownAlt);
 }
 
 int CXModel::FlinchMotion(int usual) const {

@@ -89,12 +89,23 @@ constexpr BlowList c_blowLists[] = {
 
 // The hammer lines knock their victims off their feet, the stronger ones heavier victims too.
 constexpr KindSet c_strongestHammers = {Unit::Footballer, Zombie::Miner, Zombie::BigMiner, Zombie::TurnedFootballer};
-constexpr KindSet c_strongHammers = c_strongestHammers | KindSet{Unit::Batter, Zombie::Lumberjack, Zombie::BigLumberjack, Zombie::HugeLumberjack};
-constexpr KindSet c_hammers = c_strongHammers | KindSet{Unit::Pierrot, Zombie::Builder, Zombie::TurnedPierrot, Zombie::BigPierrot, Zombie::Mauler};
-constexpr KindSet c_giantZombies = {Through(Zombie::BigWalker, Zombie::HugeWalker), Through(Zombie::BigPatient, Zombie::HugeSeeker), Through(Zombie::BigButcher, Zombie::HugeLumberjack), Zombie::BigMastiff, Zombie::BigChemist, Zombie::BigSleeper};
+constexpr KindSet c_strongHammers =
+    c_strongestHammers | KindSet{Unit::Batter, Zombie::Lumberjack, Zombie::BigLumberjack, Zombie::HugeLumberjack};
+constexpr KindSet c_hammers = c_strongHammers | KindSet{Unit::Pierrot, Zombie::Builder, Zombie::TurnedPierrot,
+                                                        Zombie::BigPierrot, Zombie::Mauler};
+constexpr KindSet c_giantZombies = {Through(Zombie::BigWalker, Zombie::HugeWalker),
+                                    Through(Zombie::BigPatient, Zombie::HugeSeeker),
+                                    Through(Zombie::BigButcher, Zombie::HugeLumberjack),
+                                    Zombie::BigMastiff,
+                                    Zombie::BigChemist,
+                                    Zombie::BigSleeper};
 
-constexpr KindSet c_throwingShots = {Shot::Boomerang, Shot::HeavyShell, Through(Shot::BoardMissile, Shot::BigSwarmMissile), Shot::AcidPool, Shot::AcidSplash, Shot::BombBlast, Shot::MeteorBlast, Shot::NuclearBlast};
-constexpr KindSet c_staggeringShots = {Shot::TankShell, Shot::BoardBomb, Shot::BoosterShell, Shot::MortarShell, Shot::TurnedShell, Shot::Tsunami, Shot::ZeroTorpedo};
+constexpr KindSet c_throwingShots = {
+    Shot::Boomerang,   Shot::HeavyShell,  Through(Shot::BoardMissile, Shot::BigSwarmMissile),
+    Shot::AcidPool,    Shot::AcidSplash,  Shot::BombBlast,
+    Shot::MeteorBlast, Shot::NuclearBlast};
+constexpr KindSet c_staggeringShots = {Shot::TankShell,   Shot::BoardBomb, Shot::BoosterShell, Shot::MortarShell,
+                                       Shot::TurnedShell, Shot::Tsunami,   Shot::ZeroTorpedo};
 constexpr KindSet c_colossusShots = {Through(Shot::ColossusStrike, Shot::ColossusFarGun)};
 constexpr KindSet c_shellProof = {Unit::Defender, Hero::Reserved1, Hero::Reserved2, Hero::Reserved3, Hero::Reserved4};
 
@@ -155,7 +166,8 @@ void CXModel::OnShootDamaged(CXObj* shot) {
 }
 
 bool CXModel::CanBat(const CXObj& shot) const {
-    return m_iCreateID == Unit::Batter && (shot.m_iCreateID == Shot::LobbedBaseball || shot.m_iCreateID == Shot::Baseball);
+    return m_iCreateID == Unit::Batter &&
+           (shot.m_iCreateID == Shot::LobbedBaseball || shot.m_iCreateID == Shot::Baseball);
 }
 
 void CXModel::BatBack(CXObj& ball) {

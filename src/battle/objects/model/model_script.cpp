@@ -66,7 +66,8 @@ void CXModel::OnScript() {
         state.action = ScriptAction::Idle;
         return;
     }
-    m_vVel = state.action == ScriptAction::WalkToPoint ? (state.point - m_vPos).Normalized() * m_fSpeed : state.velocity;
+    m_vVel =
+        state.action == ScriptAction::WalkToPoint ? (state.point - m_vPos).Normalized() * m_fSpeed : state.velocity;
     m_vVel.y = 0;
 }
 

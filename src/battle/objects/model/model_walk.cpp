@@ -11,7 +11,10 @@ namespace {
 constexpr int c_iGrabTicks = 100;
 constexpr int c_iGrabFrame = 3;
 
-constexpr KindSet c_sceneZombies = {Zombie::Walker, Zombie::Clerk, Zombie::Cop, Zombie::Drifter, Zombie::BigWalker, Through(Zombie::HugeWalker, Zombie::HugePatient), Zombie::TurnedFighter};
+constexpr KindSet c_sceneZombies = {Zombie::Walker,       Zombie::Clerk,
+                                    Zombie::Cop,          Zombie::Drifter,
+                                    Zombie::BigWalker,    Through(Zombie::HugeWalker, Zombie::HugePatient),
+                                    Zombie::TurnedFighter};
 
 float StepToward(float from, float to, float rate) {
     float step = 0;
@@ -25,7 +28,8 @@ void Exclaim(const CXModel& model, int word, float lift) {
 
 // Hits do no damage during a scene, so the extras die of being knocked over.
 void DieIfStruck(CXModel& zombie) {
-    if (zombie.IsMotionIn(Motion::Hurt, Motion::HurtAlt) || zombie.IsMotionIn(Motion::Down, Motion::DownAlt)) zombie.m_fHP = 0;
+    if (zombie.IsMotionIn(Motion::Hurt, Motion::HurtAlt) || zombie.IsMotionIn(Motion::Down, Motion::DownAlt))
+        zombie.m_fHP = 0;
 }
 
 void PlayFerrondoScene(CXModel& model, float& speed) {

@@ -156,7 +156,8 @@ void CXShoot::LeaveExplosion() {
 }
 
 CXModel* CXShoot::EjectMecha() {
-    if (m_iCreateID == Shot::FlungZombie) return ReleasePassenger(*this, Zombie::Crawler, GroundPoint(), Motion::Down, 0);
+    if (m_iCreateID == Shot::FlungZombie)
+        return ReleasePassenger(*this, Zombie::Crawler, GroundPoint(), Motion::Down, 0);
 
     const bool hopper = m_iCreateID == Shot::Hopper || m_iCreateID == Shot::BigHopper;
     if (!hopper || GetMotion() >= c_iEmptyHopperMotion) return nullptr;
