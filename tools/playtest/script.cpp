@@ -6,6 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "battle/names/groups.h"
+#include "battle/rules/build_manager.h"
+#include "battle/rules/game_manager.h"
+#include "battle/rules/object_manager.h"
+#include "battle/ui/tutorial/render_ui_script.h"
 #include "frame/app/game_state.h"
 #include "frame/app/render_engine.h"
 #include "frame/save/save_files.h"
@@ -84,13 +89,29 @@ void Shot(Context c) {
     if (!c.driver.Screenshot(path)) throw std::runtime_error("cannot save a picture as " + path);
 }
 
+// The keys that a battle adds to the state, each after a comma.
+std::string DescribeBattle() {
+    const CXBuildManagerinGame* economy = CXBuildManagerinGame::Find();
+    if (!economy) return {};
+
+    std::string lengths;
+    for (const ObjectList& list : CXObjManager::Get().m_listObj) {
+        lengths += fmt::format("{}{}", lengths.empty() ? "" : ", ", list.size());
+    }
+    return fmt::format(
+        R"(, "mini": {}, "mode": {}, "food": {}, "supply_cap": {}, "script_active": {}, "end": {}, "objects": [{}])",
+        CSStageSystem::m_iCurStageMini, static_cast<int>(CXGameMode::m_iMode), economy->m_food[Side::Player].current,
+        economy->m_supply[Side::Player].cap, CXRenderUIScript::IsActive(),
+        static_cast<int>(CXGameManager::Get().m_iGameEnd), lengths);
+}
+
 void PrintState(Context c) {
     const CXViewEntry& view = *CXRenderEngine::GetView();
     c.out << fmt::format(R"({{"view": {}, "tick": {}, "running": {}, "frames": {}, "area": {}, "stage": {}, )"
-                         R"("slot": {}, "gold": {}}})",
+                         R"("slot": {}, "gold": {}{}}})",
                          static_cast<int>(view.m_eViewID), view.m_iTick, view.m_eState == ViewState::Running,
                          c.driver.GetFrameCount(), CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini,
-                         CXFileStageSystems::CurSlotIndex(), CXFileStageSystems::CurSlot().gold)
+                         CXFileStageSystems::CurSlotIndex(), CXFileStageSystems::CurSlot().gold, DescribeBattle())
           << std::endl;
 }
 
