@@ -52,7 +52,7 @@ constexpr std::array HeroPages = {Catalogue::SwordHero, Catalogue::GunnerHero, C
 constexpr TouchArea Sort = TouchArea::Rect(375, 274, 35, 35);
 constexpr TouchArea LevelUp = TouchArea::Rect(107, 80, 50, 50);
 constexpr TouchArea SlotStrip = TouchArea::Rect(99, 272, 273, 48);
-constexpr std::array Arrows = {TouchArea::Rect(-50, 100, 85, 120), TouchArea::Rect(445, 100, 85, 120)};
+inline constexpr std::array Arrows = {TouchArea::Rect(-50, 100, 85, 120), TouchArea::Rect(445, 100, 85, 120)};
 
 // The hero page moves the item's display to the right, clear of its left arrow.
 constexpr float DisplayShift(ShopTab tab) {
