@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -217,10 +219,13 @@ void LoadScenery() {
 }
 
 // A side's sheets are numbered by line and tier.
+std::string FighterSheetName(const char* side, int index) {
+    return fmt::format("{}_{:03}_{:02}", side, index / 3 + 1, index % 3 + 1);
+}
+
 void LoadFighters(const char* side, int firstID, int lastID) {
     std::vector<std::string> names;
-    for (int i = 0; i <= lastID - firstID; ++i)
-        names.push_back(fmt::format("{}_{:03}_{:02}", side, i / 3 + 1, i % 3 + 1));
+    for (int i = 0; i <= lastID - firstID; ++i) names.push_back(FighterSheetName(side, i));
 
     std::vector<SheetEntry> sheets;
     for (int id = firstID; const std::string& name : names) sheets.push_back({id++, name.c_str()});
@@ -292,4 +297,23 @@ void HandOverBattleSheets() {
     loadout.SetRenderID(CXRenderUIEquip::UnitSheet, Sprite::UnitFaces);
     loadout.SetRenderID(CXRenderUIEquip::MechanicSheet, Sprite::MechFaces);
     loadout.SetRenderID(CXRenderUIEquip::SkillSheet, Sprite::SkillFaces);
+}
+
+std::string GetBattleSheetName(int spriteID) {
+    if (spriteID >= Sprite::FirstPlayer && spriteID <= Sprite::LastPlayer)
+        return FighterSheetName("player", spriteID - Sprite::FirstPlayer);
+    if (spriteID >= Sprite::FirstZombie && spriteID <= Sprite::LastZombie)
+        return FighterSheetName("zombie", spriteID - Sprite::FirstZombie);
+
+    using Table = std::span<const SheetEntry>;
+    const Table tables[] = {c_waterSheets,         c_skillSheets, c_carSheets,       c_streetSheets,
+                            c_woodSheets,          c_yardSheets,  c_cutInSheets,     c_faceSheets,
+                            c_heroSheets,          c_shotSheets,  c_largeShotSheets, c_buildingSheets,
+                            c_enemyBuildingSheets, c_markSheets,  c_worksiteSheets,  c_hudSheets,
+                            c_hitSheets,           c_fireSheets,  c_panelSheets};
+    for (const Table table : tables) {
+        const auto found = std::ranges::find(table, spriteID, &SheetEntry::id);
+        if (found != table.end()) return found->name;
+    }
+    return {};
 }

@@ -194,3 +194,15 @@ CostumeAnswer CXDrawCostume::IsOut(const CXObj* object, PVRTVec2 corner, XRender
     }
     return CostumeAnswer::Draw;
 }
+
+std::vector<CostumePart> CXDrawCostume::FindParts(int createID) {
+    std::vector<CostumePart> parts;
+    for (const CostumeRule& rule : std::ranges::equal_range(c_rules, createID, {}, &CostumeRule::createID)) {
+        const int stage = rule.when == When::FirstBreak    ? 1
+                          : rule.when == When::SecondBreak ? 2
+                          : rule.when == When::ThirdBreak  ? 3
+                                                           : 0;
+        parts.push_back({rule.corner, stage});
+    }
+    return parts;
+}
