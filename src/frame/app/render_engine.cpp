@@ -1,11 +1,14 @@
 #include "frame/app/render_engine.h"
 
+#include <fmt/core.h>
+
 #include "frame/app/game_state.h"
 #include "frame/app/view_factory.h"
 #include "frame/input/system_device.h"
 #include "frame/render/projection.h"
 #include "frame/save/save_files.h"
 #include "frame/text/draw_font.h"
+#include "host/host.h"
 #include "online/services.h"
 #include "online/store.h"
 
@@ -38,6 +41,7 @@ void CXRenderEngine::NewView(ViewID id) {
 
     m_pView = MakeView(id);
     if (!m_pView) return;
+    host::Log(fmt::format("screen {}", static_cast<int>(id)));
     m_pView->m_eViewID = id;
     m_pView->Initialize();
 }
