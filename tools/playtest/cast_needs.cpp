@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "battle/data/balance_data.h"
@@ -11,8 +12,11 @@
 #include "battle/names/sprite_ids.h"
 #include "battle/objects/fighter/attack_events.h"
 #include "battle/objects/model/model_support.h"
+#include "battle/objects/shot/shot.h"
+#include "battle/objects/spawn.h"
 #include "battle/rules/object_manager.h"
 #include "battle/screen/battle_sheets.h"
+#include "battle/ui/tutorial/tutorial_scripts.h"
 #include "frame/app/random.h"
 #include "frame/render/costume.h"
 #include "frame/sprite/sprite.h"
@@ -35,13 +39,17 @@ const _tVXSPRITE& ProbeSheet() {
     return sheet;
 }
 
-// A sheet that is not drawn yet is not registered, and a model without a sheet ignores every motion it is given, so
+bool IsFighterSheet(int sprite) {
+    return (sprite >= Sprite::FirstPlayer && sprite <= Sprite::LastPlayer) ||
+           (sprite >= Sprite::FirstZombie && sprite <= Sprite::LastZombie);
+}
+
+// A sheet that is not drawn yet is not registered, and an object without a sheet ignores every motion it is given, so
 // stand-ins take the places of the missing ones while the rules are probed.
 void StandInForMissingSheets() {
     static _MyBitmap bitmap{.width = 1, .height = 1};
-    for (const FighterKind& kind : FighterKinds()) {
-        const int sprite = *kind.Look().sprite;
-        if (CVxSprite::GetAppendSDF(sprite)) continue;
+    for (int sprite = 0; sprite < Sprite::Count; ++sprite) {
+        if (!IsFighterSheet(sprite) || CVxSprite::GetAppendSDF(sprite)) continue;
         if (_tVXSPRITE* standIn = CVxSprite::Get().AppendSDF(sprite, &bitmap, nullptr))
             standIn->motions = ProbeSheet().motions;
     }
@@ -52,8 +60,11 @@ void StandInForMissingSheets() {
 enum class Pose { Standing, Dead, Falling };
 constexpr Pose c_poses[] = {Pose::Standing, Pose::Dead, Pose::Falling};
 
+// Mid-field, on the ground, where no wall or edge of the field interferes.
+constexpr PVRTVec3 c_vProbePlace{1500, c_fGroundY, 400};
+
 CXModel* MakeProbe(int createID) {
-    CXModel* model = CXCreateObj::Set<CXModel>(createID);
+    CXModel* model = Spawn<CXModel>(createID, c_vProbePlace);
     if (!model) return nullptr;
     CXBalanceData::SetData(model);
     // The first tick decides who may run and who starts lying down.
@@ -61,77 +72,75 @@ CXModel* MakeProbe(int createID) {
     return model;
 }
 
-void Discard(CXModel* model) {
-    CXObjManager::Get().OBM_SendDelObjMsg(model);
+void Discard(CXObj* object) {
+    CXObjManager::Get().OBM_SendDelObjMsg(object);
 }
 
-// The kinds of the models that came into being after the first `before` of the two sides' lists.
-void CollectNewcomers(std::size_t playersBefore, std::size_t enemiesBefore, std::set<int>& kinds) {
-    const ObjectList& players = CXObjManager::Get().m_listObj[Group::Player];
-    const ObjectList& enemies = CXObjManager::Get().m_listObj[Group::Enemy];
-    for (std::size_t i = playersBefore; i < players.size(); ++i) kinds.insert(players[i]->m_iCreateID);
-    for (std::size_t i = enemiesBefore; i < enemies.size(); ++i) kinds.insert(enemies[i]->m_iCreateID);
+bool IsShotGroup(int group) {
+    return group == Group::PlayerShot || group == Group::EnemyShot;
 }
 
-struct ProbeResult {
-    std::set<int> next;
-    std::set<int> crews;  // kinds that climbed out of the probe
+// What came onto the field since it was taken.
+class Snapshot {
+public:
+    Snapshot() {
+        for (int group = 0; group < CXObjManager::c_iListCount; ++group)
+            m_sizes[group] = CXObjManager::Get().m_listObj[group].size();
+    }
+
+    std::vector<CXObj*> Newcomers() const {
+        std::vector<CXObj*> objects;
+        for (int group = 0; group < CXObjManager::c_iListCount; ++group) {
+            const ObjectList& list = CXObjManager::Get().m_listObj[group];
+            for (std::size_t i = m_sizes[group]; i < list.size(); ++i) objects.push_back(list[i]);
+        }
+        return objects;
+    }
+
+private:
+    std::array<std::size_t, CXObjManager::c_iListCount> m_sizes{};
 };
 
-// Runs the real motion machine once on fresh models that have just ended the motion.
-ProbeResult ProbeEnd(int createID, int motion) {
-    ProbeResult result;
-    for (const Pose pose : c_poses) {
-        for (int seed = 1; seed <= c_iProbeSeeds; ++seed) {
-            SeedRandom(seed);
-            CXModel* model = MakeProbe(createID);
-            if (!model) return result;
-            model->m_pSprite = const_cast<_tVXSPRITE*>(&ProbeSheet());
-            model->SetMotion(motion);
-            model->m_desc.frame = model->m_iFrameCount;
-            model->m_vVel = {};
-            model->m_fJumpArc = 0;
-            if (pose == Pose::Dead) model->m_fHP = 0;
-            if (pose == Pose::Falling) {
-                model->m_fJumpArc = 90;
-                model->m_vVel.y = 1;
-            }
+// A model that appeared in the middle of a rule, in the motion it was given.
+struct Arrival {
+    int createID;
+    int motion;
+};
 
-            const std::size_t players = CXObjManager::Get().m_listObj[Group::Player].size();
-            const std::size_t enemies = CXObjManager::Get().m_listObj[Group::Enemy].size();
-            model->OnAnimation();
-            if (model->GetMotion() != motion) result.next.insert(model->GetMotion());
-            CollectNewcomers(players, enemies, result.crews);
-            Discard(model);
-        }
-    }
-    result.crews.erase(createID);
-    CXObjManager::Get().OBM_MessageProc();
-    return result;
-}
+// Long enough for the slowest borrower, a hero's entrance, to play out.
+constexpr int c_iFollowTicks = 400;
+// Longer than a flying mechanic's whole cycle of flight, descent, rest and take-off.
+constexpr int c_iFlightTicks = 1200;
 
-std::string MotionName(int motion) {
-    return fmt::format("after {}", motion);
-}
+constexpr Tutorial c_scenes[] = {Tutorial::FirstBattle,   Tutorial::FirstUnit,   Tutorial::FirstSkill,
+                                 Tutorial::FirstMechanic, Tutorial::BaseUpgrade, Tutorial::SceneFerrondo,
+                                 Tutorial::SceneKorvath,  Tutorial::SceneBoss};
 
 class Survey {
 public:
     void AddFighter(const FighterKind& kind);
-    void AddCrewJumps();
-    void AddBorrowers();
+    void AddSceneActors();
+    void AddPassengers();
+    void AddBorrowingKinds();
+    // Explores what the other steps found arriving, until nothing new arrives.
+    void Settle();
     std::vector<SheetNeed> Answer() const;
 
 private:
     MotionNeed& Need(int sprite, int motion, const std::string& reason);
-    void Explore(int createID, int sprite, std::deque<int> motions);
+    void Explore(int createID, std::deque<int> motions, std::optional<Tutorial> scene = {});
+    void ProbeEnd(int createID, int motion);
+    void ProbeFlight(int createID);
     void AddEvents(int createID, int sprite);
     void AddAttackTable(const CXModel& model, int sprite);
     bool IsRanged(int createID, int motion) const;
+    void Welcome(const Snapshot& before, const std::string& reason);
+    void Follow(CXObj& borrower, const std::string& reason);
 
     std::map<int, SheetNeed> m_sheets;
-    std::map<int, std::set<int>> m_explored;  // by create ID
     std::map<int, int> m_sheetOfKind;
-    std::set<int> m_crews;
+    std::map<std::pair<int, int>, std::set<int>> m_explored;  // by create ID and scene, or -1 outside one
+    std::vector<Arrival> m_arrivals;                          // waiting to be explored
 };
 
 MotionNeed& Survey::Need(int sprite, int motion, const std::string& reason) {
@@ -144,12 +153,16 @@ void Survey::AddFighter(const FighterKind& kind) {
     const KindLook look = kind.Look();
     if (!look.sprite) return;
     const int sprite = *look.sprite;
-    CXModel* model = MakeProbe(kind.id);
-    if (!model) return;
     m_sheetOfKind[kind.id] = sprite;
 
+    CXModel* model = MakeProbe(kind.id);
+    if (!model) return;
+    // A hero's entrance starts on its first tick, played by effects that show the hero's own sheet.
+    const Snapshot before;
+    model->IsSceneScript();
+    Welcome(before, "entrance");
+
     SheetNeed& sheet = m_sheets[sprite];
-    sheet.sprite = sprite;
     sheet.kinds.push_back({kind.id, model->m_vScale, model->m_body.width, model->m_body.height, model->m_body.radius});
     for (const CostumePart& part : CXDrawCostume::FindParts(kind.id)) {
         if (std::ranges::find(sheet.corners, part.corner) == sheet.corners.end()) sheet.corners.push_back(part.corner);
@@ -163,7 +176,7 @@ void Survey::AddFighter(const FighterKind& kind) {
     std::deque<int> starts = {model->GetMotion(), Motion::Idle, Motion::Walk};
     Need(sprite, model->GetMotion(), "start");
     Need(sprite, Motion::Walk, "walk");
-    if (model->m_bCanRun || c_hounds.Has(kind.id) || c_flyingMechanics.Has(kind.id)) {
+    if (model->m_bCanRun || c_hounds.Has(kind.id)) {
         Need(sprite, Motion::Run, "run");
         starts.push_back(Motion::Run);
     }
@@ -189,7 +202,8 @@ void Survey::AddFighter(const FighterKind& kind) {
     CXObjManager::Get().OBM_MessageProc();
 
     AddEvents(kind.id, sprite);
-    Explore(kind.id, sprite, std::move(starts));
+    ProbeFlight(kind.id);
+    Explore(kind.id, std::move(starts));
 }
 
 void Survey::AddAttackTable(const CXModel& model, int sprite) {
@@ -233,40 +247,157 @@ void Survey::AddEvents(int createID, int sprite) {
     for (const Moment& at : events->watches) name(at, Need(sprite, at.motion, "watched"));
 }
 
-void Survey::Explore(int createID, int sprite, std::deque<int> motions) {
-    std::set<int>& explored = m_explored[createID];
+// Runs the real motion machine on fresh models that have just come to the end of the motion, standing, dead and in
+// the air, with several draws of the random source.
+void Survey::ProbeEnd(int createID, int motion) {
+    const int sprite = m_sheetOfKind.at(createID);
+    for (const Pose pose : c_poses) {
+        for (int seed = 1; seed <= c_iProbeSeeds; ++seed) {
+            SeedRandom(seed);
+            CXModel* model = MakeProbe(createID);
+            if (!model) return;
+            model->m_pSprite = const_cast<_tVXSPRITE*>(&ProbeSheet());
+            model->SetMotion(motion);
+            model->m_desc.frame = model->m_iFrameCount;
+            model->m_vVel = {};
+            model->m_fJumpArc = 0;
+            if (pose == Pose::Dead) model->m_fHP = 0;
+            if (pose == Pose::Falling) {
+                model->m_fJumpArc = 90;
+                model->m_vVel.y = 1;
+            }
+
+            const Snapshot before;
+            model->OnAnimation();
+            if (model->GetMotion() != motion) {
+                Need(sprite, model->GetMotion(), fmt::format("after {}", motion));
+                m_arrivals.push_back({createID, model->GetMotion()});
+            }
+            Welcome(before, fmt::format("{} ends {}", createID, motion));
+            Discard(model);
+        }
+    }
+    CXObjManager::Get().OBM_MessageProc();
+}
+
+// Flying mechanics come down, rest and take off by a rule of their own, which runs on a tick count.
+void Survey::ProbeFlight(int createID) {
+    const int sprite = m_sheetOfKind.at(createID);
+    CXModel* model = MakeProbe(createID);
+    if (!model) return;
+    std::set<int> motions;
+    for (int tick = 0; tick < c_iFlightTicks; ++tick) {
+        const int motion = model->GetMotion();
+        model->OnTranslateRiseAfterDown();
+        model->m_vPos += model->m_vVel;
+        if (model->GetMotion() != motion) motions.insert(model->GetMotion());
+    }
+    for (const int motion : motions) {
+        Need(sprite, motion, "flight");
+        m_arrivals.push_back({createID, motion});
+    }
+    Discard(model);
+    CXObjManager::Get().OBM_MessageProc();
+}
+
+// While a scripted scene plays, its hooks in the motion machine speak too.
+void Survey::Explore(int createID, std::deque<int> motions, std::optional<Tutorial> scene) {
+    std::set<int>& explored = m_explored[{createID, scene ? static_cast<int>(*scene) : -1}];
+    CXRenderUIScript& script = CXRenderUIScript::Get();
     while (!motions.empty()) {
         const int motion = motions.front();
         motions.pop_front();
         if (!explored.insert(motion).second) continue;
-
-        const ProbeResult probe = ProbeEnd(createID, motion);
-        for (const int next : probe.next) {
-            Need(sprite, next, MotionName(motion));
-            motions.push_back(next);
+        const std::size_t known = m_arrivals.size();
+        script.m_bActive = scene.has_value();
+        if (scene) script.m_iTutorial = *scene;
+        ProbeEnd(createID, motion);
+        script.m_bActive = false;
+        // What the probe itself reached goes on in this walk; other kinds wait for Settle.
+        for (std::size_t i = known; i < m_arrivals.size(); ++i) {
+            if (m_arrivals[i].createID == createID) motions.push_back(m_arrivals[i].motion);
         }
-        m_crews.insert(probe.crews.begin(), probe.crews.end());
     }
 }
 
-// Crews leave their machines in a jump, and land by the same rules as everyone else.
-void Survey::AddCrewJumps() {
-    for (const int crew : m_crews) {
-        const auto sheet = m_sheetOfKind.find(crew);
-        if (sheet == m_sheetOfKind.end()) continue;
-        Need(sheet->second, Motion::Jump, "crew");
-        Explore(crew, sheet->second, {Motion::Jump});
+// Models that a rule brings in join the walk; other objects that show a fighter's sheet are followed through
+// their lives.
+void Survey::Welcome(const Snapshot& before, const std::string& reason) {
+    for (CXObj* object : before.Newcomers()) {
+        if (object->IsModel() && m_sheetOfKind.contains(object->m_iCreateID)) {
+            if (object->IsDelete()) continue;
+            Need(m_sheetOfKind.at(object->m_iCreateID), object->GetMotion(), reason);
+            m_arrivals.push_back({object->m_iCreateID, object->GetMotion()});
+        } else if (!object->IsModel() && object->m_pSprite && IsFighterSheet(object->m_pSprite->id)) {
+            Follow(*object, reason);
+        }
     }
 }
 
-// Effects and shots that show a fighter's sheet need the motion that they show.
-void Survey::AddBorrowers() {
+void Survey::Follow(CXObj& borrower, const std::string& reason) {
+    const int sprite = borrower.m_pSprite->id;
+    const std::string who =
+        fmt::format("{} {}", IsShotGroup(borrower.m_iGroup) ? "shot" : "effect", borrower.m_iCreateID);
+    for (int tick = 0; tick < c_iFollowTicks && !borrower.IsDelete(); ++tick) {
+        MotionNeed& need = Need(sprite, borrower.GetMotion(), who + " in " + reason);
+        need.leastFrames = std::max(need.leastFrames, borrower.GetFrame() + 1);
+        borrower.OnTransform();
+        borrower.OnAnimation();
+    }
+    Discard(&borrower);
+}
+
+// The scripted scenes place their actors in given motions.
+void Survey::AddSceneActors() {
+    for (const Tutorial scene : c_scenes) {
+        ScriptCursor cursor(GetTutorialScript(scene));
+        for (; !cursor.IsAtEnd(); cursor.Next(cursor.Peek()->tick)) {
+            const ScriptRecord record = *cursor.Peek();
+            if (record.action != TutorialOp::Actor) continue;
+            const int createID = record.Int(0);
+            if (!m_sheetOfKind.contains(createID)) continue;
+            Need(m_sheetOfKind.at(createID), record.Int(4), fmt::format("scene {}", static_cast<int>(scene)));
+            Explore(createID, {record.Int(4)}, scene);
+        }
+    }
+}
+
+// Shots that carry a zombie let it out on the way or when they end.
+void Survey::AddPassengers() {
+    for (const ShotKind& kind : ShotKinds()) {
+        const Snapshot before;
+        // High enough that a shot which hops along its way does not come down before it has done so.
+        CXShoot* shot = Spawn<CXShoot>(kind.id, c_vProbePlace - PVRTVec3{0, 150, 0});
+        if (!shot) continue;
+        const bool borrows = shot->m_pSprite && IsFighterSheet(shot->m_pSprite->id);
+        for (int tick = 0; tick < c_iFollowTicks && !shot->IsDelete(); ++tick) {
+            if (borrows) Need(shot->m_pSprite->id, shot->GetMotion(), fmt::format("shot {}", kind.id));
+            shot->OnTransform();
+            shot->OnAnimation();
+        }
+        shot->SendDestroy();
+        Welcome(before, fmt::format("shot {}", kind.id));
+        for (CXObj* object : before.Newcomers()) Discard(object);
+        CXObjManager::Get().OBM_MessageProc();
+    }
+}
+
+// Effects and shots that show a fighter's sheet by their catalogue row.
+void Survey::AddBorrowingKinds() {
     for (const EffectKind& effect : EffectKinds()) {
-        if (effect.sprite && m_sheets.contains(*effect.sprite))
+        if (effect.sprite && IsFighterSheet(*effect.sprite))
             Need(*effect.sprite, effect.motion, fmt::format("effect {}", effect.id));
     }
     for (const ShotKind& shot : ShotKinds()) {
-        if (m_sheets.contains(shot.sprite)) Need(shot.sprite, shot.motion, fmt::format("shot {}", shot.id));
+        if (IsFighterSheet(shot.sprite)) Need(shot.sprite, shot.motion, fmt::format("shot {}", shot.id));
+    }
+}
+
+void Survey::Settle() {
+    while (!m_arrivals.empty()) {
+        const Arrival arrival = m_arrivals.back();
+        m_arrivals.pop_back();
+        Explore(arrival.createID, {arrival.motion});
     }
 }
 
@@ -294,11 +425,15 @@ std::string Quote(const std::string& text) {
 
 std::vector<SheetNeed> FindCastNeeds(Driver& driver) {
     driver.OpenBattle(0, 0);
+    // The first battle opens with its tutorial, whose script would freeze the rules being probed.
+    CXRenderUIScript::Get().m_bActive = false;
     StandInForMissingSheets();
     Survey survey;
     for (const FighterKind& kind : FighterKinds()) survey.AddFighter(kind);
-    survey.AddCrewJumps();
-    survey.AddBorrowers();
+    survey.AddSceneActors();
+    survey.AddPassengers();
+    survey.AddBorrowingKinds();
+    survey.Settle();
     return survey.Answer();
 }
 
