@@ -165,7 +165,8 @@ void Survey::AddFighter(const FighterKind& kind) {
     SheetNeed& sheet = m_sheets[sprite];
     sheet.kinds.push_back({kind.id, model->m_vScale, model->m_body.width, model->m_body.height, model->m_body.radius});
     for (const CostumePart& part : CXDrawCostume::FindParts(kind.id)) {
-        if (std::ranges::find(sheet.corners, part.corner) == sheet.corners.end()) sheet.corners.push_back(part.corner);
+        std::vector<PVRTVec2>& corners = part.always ? sheet.hiddenCorners : sheet.corners;
+        if (std::ranges::find(corners, part.corner) == corners.end()) corners.push_back(part.corner);
         // A broken piece flies off as the frame of its stage.
         if (part.breakStage > 0) {
             MotionNeed& piece = Need(sprite, Motion::ArmourPiece, "armour");
@@ -406,6 +407,10 @@ std::vector<SheetNeed> Survey::Answer() const {
     for (const auto& [sprite, need] : m_sheets) {
         SheetNeed& sheet = sheets.emplace_back(need);
         sheet.sprite = sprite;
+        // Kinds that share a sheet may differ: the part that one always hides, another takes off when it breaks.
+        std::erase_if(sheet.hiddenCorners, [&sheet](PVRTVec2 corner) {
+            return std::ranges::find(sheet.corners, corner) != sheet.corners.end();
+        });
         sheet.sheet = GetBattleSheetName(sprite);
     }
     return sheets;
@@ -414,6 +419,13 @@ std::vector<SheetNeed> Survey::Answer() const {
 std::string JoinNumbers(const std::set<int>& numbers) {
     std::string text;
     for (const int number : numbers) text += (text.empty() ? "" : ", ") + std::to_string(number);
+    return "[" + text + "]";
+}
+
+std::string JoinCorners(const std::vector<PVRTVec2>& corners) {
+    std::string text;
+    for (const PVRTVec2 corner : corners)
+        text += fmt::format("{}[{}, {}]", text.empty() ? "" : ", ", corner.x, corner.y);
     return "[" + text + "]";
 }
 
@@ -454,10 +466,6 @@ std::string ToJson(const SheetNeed& need) {
         json += fmt::format(R"(, "by": [{}]}})", reasons);
         first = false;
     }
-    json += R"(], "corners": [)";
-    for (bool first = true; const PVRTVec2 corner : need.corners) {
-        json += fmt::format("{}[{}, {}]", first ? "" : ", ", corner.x, corner.y);
-        first = false;
-    }
-    return json + "]}";
+    return json + R"(], "corners": )" + JoinCorners(need.corners) + R"(, "hidden": )" +
+           JoinCorners(need.hiddenCorners) + "}";
 }

@@ -31,7 +31,10 @@ struct SheetNeed {
     int sprite = 0;
     std::vector<KindUse> kinds;
     std::map<int, MotionNeed> motions;
-    std::vector<PVRTVec2> corners;  // costume parts, as top-left corners in the baked sheet's texels
+    // Top-left corners in the baked sheet's texels: of parts that the costume rules take off in some state, and of
+    // places where a part would never be shown.
+    std::vector<PVRTVec2> corners;
+    std::vector<PVRTVec2> hiddenCorners;
 };
 
 class Driver;

@@ -202,7 +202,7 @@ std::vector<CostumePart> CXDrawCostume::FindParts(int createID) {
                           : rule.when == When::SecondBreak ? 2
                           : rule.when == When::ThirdBreak  ? 3
                                                            : 0;
-        parts.push_back({rule.corner, stage});
+        parts.push_back({rule.corner, stage, rule.when == When::Always});
     }
     return parts;
 }

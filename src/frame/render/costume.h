@@ -12,7 +12,8 @@ enum class CostumeAnswer { Draw, Hide, Override };
 // A part that a rule names, so that the sheets can be checked for it.
 struct CostumePart {
     PVRTVec2 corner;
-    int breakStage = 0;  // 1 to 3 for the armour-break stage that takes the part off; 0 for any other condition
+    int breakStage = 0;   // 1 to 3 for the armour-break stage that takes the part off; 0 for any other condition
+    bool always = false;  // never drawn, whatever the state
 };
 
 class CXDrawCostume {
