@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "battle/names/groups.h"
 #include "battle/rules/build_manager.h"
@@ -105,13 +106,41 @@ std::string DescribeBattle() {
         static_cast<int>(CXGameManager::Get().m_iGameEnd), lengths);
 }
 
+constexpr std::size_t c_iMissingNamesShown = 5;
+
+std::string QuotedList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += fmt::format(R"({}"{}")", list.empty() ? "" : ", ", name);
+    return "[" + list + "]";
+}
+
+// Files that were wanted in vain, and draws that asked a registered sheet for a motion or frame it lacks, with the
+// first few of each, so that a script can fail on one.
+std::string DescribeMissing() {
+    std::vector<std::string> files;
+    for (const std::string& file : host::GetRecord().missingFiles) {
+        if (files.size() < c_iMissingNamesShown) files.push_back(file);
+    }
+    std::vector<std::string> frames;
+    int draws = 0;
+    for (const auto& [missing, count] : g_missingFrames) {
+        draws += count;
+        if (frames.size() < c_iMissingNamesShown)
+            frames.push_back(fmt::format("{} motion {} frame {}", missing.sheet, missing.motion, missing.frame));
+    }
+    return fmt::format(R"(, "missing_files": {}, "first_missing_files": {}, "missing_draws": {}, )"
+                       R"("first_missing_frames": {})",
+                       host::GetRecord().missingFiles.size(), QuotedList(files), draws, QuotedList(frames));
+}
+
 void PrintState(Context c) {
     const CXViewEntry& view = *CXRenderEngine::GetView();
     c.out << fmt::format(R"({{"view": {}, "tick": {}, "running": {}, "frames": {}, "area": {}, "stage": {}, )"
-                         R"("slot": {}, "gold": {}{}}})",
+                         R"("slot": {}, "gold": {}{}{}}})",
                          static_cast<int>(view.m_eViewID), view.m_iTick, view.m_eState == ViewState::Running,
                          c.driver.GetFrameCount(), CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini,
-                         CXFileStageSystems::CurSlotIndex(), CXFileStageSystems::CurSlot().gold, DescribeBattle())
+                         CXFileStageSystems::CurSlotIndex(), CXFileStageSystems::CurSlot().gold, DescribeMissing(),
+                         DescribeBattle())
           << std::endl;
 }
 
