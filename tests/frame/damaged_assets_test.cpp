@@ -46,7 +46,10 @@ TEST(DamagedAssetsTest, DamagedSpriteFilesAreRefusedOrReadWithinBounds) {
     const std::vector<std::uint8_t> good = ReadAsset("player_002_02.sdf");
     ASSERT_FALSE(good.empty()) << "the baked soldier is missing";
     host::Headless host({});
-    _MyBitmap bitmap{.width = 128, .height = 128};
+    _MyBitmap bitmap{.texture = host::LoadTexture(GetBuiltAssetDir() + "/player_002_02.png")};
+    ASSERT_TRUE(bitmap.texture);
+    bitmap.width = static_cast<float>(bitmap.texture->width);
+    bitmap.height = static_cast<float>(bitmap.texture->height);
     ASSERT_TRUE(host.BeginFrame(host::Drawing::Quads));
 
     _tVXSPRITE sprite;
