@@ -124,6 +124,8 @@ public:
     void AddBorrowingKinds();
     // Explores what the other steps found arriving, until nothing new arrives.
     void Settle();
+    // Marks the attack motions whose blows move their victims: they must land, whatever the statistics say.
+    void AddBlows();
     std::vector<SheetNeed> Answer() const;
 
 private:
@@ -172,6 +174,14 @@ void Survey::AddFighter(const FighterKind& kind) {
             MotionNeed& piece = Need(sprite, Motion::ArmourPiece, "armour");
             piece.leastFrames = std::max(piece.leastFrames, part.breakStage);
         }
+    }
+
+    // A kind under the motion lock from the start is never put into another motion: only its stand-ins move.
+    if (model->m_bMotionLock) {
+        Need(sprite, model->GetMotion(), "start");
+        Discard(model);
+        CXObjManager::Get().OBM_MessageProc();
+        return;
     }
 
     std::deque<int> starts = {model->GetMotion(), Motion::Idle, Motion::Walk};
@@ -402,6 +412,32 @@ void Survey::Settle() {
     }
 }
 
+// A victim that starts with this drift shows even a blow that only stops it.
+constexpr PVRTVec3 c_vVictimDrift{0.5f, 0, 0};
+
+void Survey::AddBlows() {
+    for (const auto& [kind, motions] : m_explored) {
+        const auto [createID, scene] = kind;
+        if (scene != -1) continue;
+        for (const int motion : motions) {
+            if (motion < Motion::Attack1 || motion > Motion::AirAttack6) continue;
+            CXModel* attacker = MakeProbe(createID);
+            CXModel* victim = MakeProbe(attacker->m_iGroup == Group::Player ? Zombie::Walker : Unit::Fighter);
+            attacker->m_pSprite = victim->m_pSprite = const_cast<_tVXSPRITE*>(&ProbeSheet());
+            attacker->SetMotion(motion);
+            victim->m_vVel = c_vVictimDrift;
+            victim->OnAttackDamaged(attacker);
+            if (victim->m_vVel != c_vVictimDrift || victim->GetMotion() != Motion::Idle || victim->IsAirborne()) {
+                MotionNeed& need = Need(m_sheetOfKind.at(createID), motion, "blow");
+                need.strikes = true;
+            }
+            Discard(attacker);
+            Discard(victim);
+            CXObjManager::Get().OBM_MessageProc();
+        }
+    }
+}
+
 std::vector<SheetNeed> Survey::Answer() const {
     std::vector<SheetNeed> sheets;
     for (const auto& [sprite, need] : m_sheets) {
@@ -446,6 +482,7 @@ std::vector<SheetNeed> FindCastNeeds(Driver& driver) {
     survey.AddPassengers();
     survey.AddBorrowingKinds();
     survey.Settle();
+    survey.AddBlows();
     return survey.Answer();
 }
 

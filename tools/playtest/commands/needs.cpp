@@ -18,7 +18,9 @@ void Declare(Flags& flags) {
     flags.SetFooter(
         "Each line gives a fighter sheet's kinds, and for each motion that the rules can reach: the least frame count, "
         "the frames that events name, the frames that fire shots, and for a melee attack the reach that an attack "
-        "rectangle on one of its frames must have, in sheet units. Then the costume corners that the sheet must hold.");
+        "rectangle on one of its frames must have, in sheet units (0 where only a blow's effect says that it lands), "
+        "and which rules reach it. Then the costume corners that the sheet must hold, and those where a part would "
+        "never be shown.");
 }
 
 int Run() {
