@@ -8,6 +8,7 @@
 
 #include "frame/save/save_files.h"
 #include "host/host.h"
+#include "playtest/driver.h"
 #include "playtest/temp_dir.h"
 
 namespace {
@@ -181,26 +182,60 @@ TEST_F(SaveFilesTest, GoodStageFileReadsBackUnchanged) {
     EXPECT_EQ(std::memcmp(&CXFileStageSystems::Record(), &rich, sizeof rich), 0);
 }
 
+// Damage as a failing card or a careless hand leaves it: stray bytes, flipped bits, words of -1, a cut end.
+void Damage(std::vector<std::uint8_t>& bytes, std::mt19937& random) {
+    const int damage = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < damage; ++i) {
+        const std::size_t at = random() % bytes.size();
+        switch (random() % 3) {
+        case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
+        case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
+        default: std::memset(&bytes[at & ~std::size_t{3}], 0xff, 4); break;
+        }
+    }
+    if (random() % 8 == 0) bytes.resize(random() % bytes.size());
+}
+
 TEST_F(SaveFilesTest, DamagedStageFilesComeIntoRange) {
     const CXFileStage rich = MakeRichStageFile();
     std::mt19937 random(20261229);
     for (int trial = 0; trial < 3000; ++trial) {
         std::vector<std::uint8_t> bytes(BytesOf(rich).begin(), BytesOf(rich).end());
-        const int damage = 1 + static_cast<int>(random() % 12);
-        for (int i = 0; i < damage; ++i) {
-            const std::size_t at = random() % bytes.size();
-            switch (random() % 3) {
-            case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;               // a stray byte
-            case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;  // a flipped bit
-            default: std::memset(&bytes[at & ~std::size_t{3}], 0xff, 4); break;           // a word of -1
-            }
-        }
-        if (random() % 8 == 0) bytes.resize(random() % bytes.size());
+        Damage(bytes, random);
         Put("xfile_stages.xpp", bytes);
 
         CXFileStageSystems::Record() = rich;
         CXFileStageSystems::Read();
         ASSERT_TRUE(IsInRange(CXFileStageSystems::Record())) << "trial " << trial;
+    }
+}
+
+template <class T>
+void PutDamaged(const TempDir& folder, const char* name, const T& record, std::mt19937& random) {
+    std::vector<std::uint8_t> bytes(BytesOf(record).begin(), BytesOf(record).end());
+    Damage(bytes, random);
+    ASSERT_TRUE(host::ReplaceFile(folder / name, bytes));
+}
+
+TEST(DamagedSavesTest, EveryScreenOpensOnDamagedSaveFiles) {
+    std::mt19937 random(31);
+    for (int trial = 0; trial < 10; ++trial) {
+        const TempDir folder;
+        PutDamaged(folder, "xfile_stages.xpp", MakeRichStageFile(), random);
+        PutDamaged(folder, "xfile_items.xpp", CXFileItem{.reviewPrompts = 2}, random);
+        PutDamaged(folder, "xfile_options.xpp", CXFileOption{}, random);
+        PutDamaged(folder, "xfile_tutorials.xpp", CXFileTutorial{}, random);
+        PutDamaged(folder, "xfile_tutpopups.xpp", CXFileTutPopUp{}, random);
+
+        Driver driver({.saveDir = folder.Path(), .seed = trial, .drawing = host::Drawing::Quads});
+        for (const ViewID view : {ViewID::Title, ViewID::Map, ViewID::MapMini, ViewID::Shop}) {
+            driver.OpenView(view);
+            driver.Step(40);
+            ASSERT_EQ(driver.GetView(), view) << "trial " << trial;
+        }
+        driver.OpenBattle(CXFileStageSystems::CurSlot().highestArea, 0);
+        driver.Step(100);
+        ASSERT_EQ(driver.GetView(), ViewID::Battle) << "trial " << trial;
     }
 }
 
