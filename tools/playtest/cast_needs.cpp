@@ -10,6 +10,7 @@
 #include "battle/factory/catalogue.h"
 #include "battle/factory/create_obj.h"
 #include "battle/names/sprite_ids.h"
+#include "battle/objects/awaited_frames.h"
 #include "battle/objects/fighter/attack_events.h"
 #include "battle/objects/model/model_support.h"
 #include "battle/objects/shot/shot.h"
@@ -122,6 +123,7 @@ public:
     void AddSceneActors();
     void AddPassengers();
     void AddBorrowingKinds();
+    void AddAwaitedFrames();
     // Explores what the other steps found arriving, until nothing new arrives.
     void Settle();
     // Marks the attack motions whose blows move their victims: they must land, whatever the statistics say.
@@ -404,6 +406,17 @@ void Survey::AddBorrowingKinds() {
     }
 }
 
+// Frames that rules written as code wait for, on the sheet of the kind that shows them.
+void Survey::AddAwaitedFrames() {
+    for (const AwaitedFrame& awaited : c_awaitedFrames) {
+        const std::optional<KindLook> look = FindKindLook(awaited.createID);
+        if (!look || !look->sprite || !IsFighterSheet(*look->sprite)) continue;
+        MotionNeed& need = Need(*look->sprite, awaited.motion, fmt::format("waited for by {}", awaited.createID));
+        need.namedFrames.insert(awaited.frame);
+        need.leastFrames = std::max(need.leastFrames, awaited.frame + 1);
+    }
+}
+
 void Survey::Settle() {
     while (!m_arrivals.empty()) {
         const Arrival arrival = m_arrivals.back();
@@ -481,6 +494,7 @@ std::vector<SheetNeed> FindCastNeeds(Driver& driver) {
     survey.AddSceneActors();
     survey.AddPassengers();
     survey.AddBorrowingKinds();
+    survey.AddAwaitedFrames();
     survey.Settle();
     survey.AddBlows();
     return survey.Answer();

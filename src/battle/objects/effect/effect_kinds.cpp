@@ -1,5 +1,6 @@
 // What each kind of effect does of its own accord. The longer scripts have files of their own.
 #include "battle/names/create_ids.h"
+#include "battle/objects/awaited_frames.h"
 #include "battle/objects/building/building.h"
 #include "battle/objects/effect/effect_steps.h"
 #include "battle/objects/effect/spawn_fx.h"
@@ -108,7 +109,8 @@ bool HasStoppedCasting(const CXObj* caster) {
 
 void StepMeteorCall(CXFx& call) {
     const CXObj* caster = call.m_pOwner;
-    if (HasStoppedCasting(caster) || (caster && caster->GetFrame() == 7)) call.SendDestroy();
+    if (HasStoppedCasting(caster) || (caster && caster->GetFrame() == AwaitedFrames::MeteorCast.frame))
+        call.SendDestroy();
 }
 
 void StepMeteor(CXFx& meteor) {

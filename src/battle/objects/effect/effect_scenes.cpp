@@ -1,6 +1,7 @@
 // The enemy's comings and goings: Dr. Zero's arrival and escapes, and the vehicles that bring zombies.
 #include "battle/data/balance_data.h"
 #include "battle/names/create_ids.h"
+#include "battle/objects/awaited_frames.h"
 #include "battle/objects/effect/effect_steps.h"
 #include "battle/objects/effect/spawn_fx.h"
 #include "battle/objects/model/model.h"
@@ -48,7 +49,7 @@ void TurnInto(CXFx& effect, int createID) {
 }  // namespace
 
 void StepZeroArrival(CXFx& arrival) {
-    if (arrival.GetFrame() < 8) return;
+    if (arrival.GetFrame() < AwaitedFrames::ZeroArrival.frame) return;
 
     PVRTVec3 growth;
     CXTransform::Delta(arrival.m_vScale, growth, FlatScale(1.15f), 0.03f);
@@ -86,12 +87,12 @@ void StepZeroTankEscape(CXFx& tank) {
 }
 
 void StepAmbulance(const CXFx& ambulance) {
-    if (ambulance.GetFrame() != 7) return;
+    if (ambulance.GetFrame() != AwaitedFrames::AmbulanceUnloading.frame) return;
     for (int i = 0; i < c_iPassengers; ++i) Unload(ambulance, Random(100) > 59 ? Zombie::Miner : Zombie::Trooper);
 }
 
 void StepTransport(const CXFx& transport) {
-    if (transport.GetFrame() != 2) return;
+    if (transport.GetFrame() != AwaitedFrames::TransportUnloading.frame) return;
     for (int i = 0; i < c_iPassengers; ++i) Unload(transport, RollTransportPassenger());
 }
 

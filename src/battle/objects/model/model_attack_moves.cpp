@@ -1,4 +1,5 @@
 // How attacks carry the attacker: lunges along the ground and leaps through the air.
+#include "battle/objects/awaited_frames.h"
 #include "battle/objects/model/model_support.h"
 
 namespace {
@@ -94,7 +95,7 @@ void ApplyRecoilJump(CXModel& gunner, JumpParameters& jump) {
         if (!gunner.IsAirborne()) gunner.m_fJumpArc = 1;
         jump = {-1.5f, 24, 20};
     } else if (frame <= 6) {
-        if (frame == 2) gunner.m_fJumpArc = 10;
+        if (frame == AwaitedFrames::GunnerRecoil.frame) gunner.m_fJumpArc = 10;
         jump = gunner.m_fJumpArc > 180 ? JumpParameters{-4, 13, 30} : JumpParameters{-4, 7, 18};
     }
 }

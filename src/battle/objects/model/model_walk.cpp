@@ -1,4 +1,5 @@
 // The walk step: where a model wants to go this tick, and what holds it back.
+#include "battle/objects/awaited_frames.h"
 #include "battle/objects/model/model_support.h"
 #include "battle/rules/game_manager.h"
 #include "battle/ui/hud/hud.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int c_iGrabTicks = 100;
-constexpr int c_iGrabFrame = 3;
 
 constexpr KindSet c_sceneZombies = {Zombie::Walker,       Zombie::Clerk,
                                     Zombie::Cop,          Zombie::Drifter,
@@ -147,7 +147,7 @@ bool CXModel::OnAttachedObject() {
 
 void CXModel::HoldVictim() {
     SetMotion(Motion::Attack2);
-    m_desc.frame = c_iGrabFrame;
+    m_desc.frame = AwaitedFrames::ClingerGrab.frame;
     if (!m_grabTimer.Advance(c_iGrabTicks)) return;
 
     SetMotion(Motion::Idle);

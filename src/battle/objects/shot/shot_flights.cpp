@@ -1,5 +1,6 @@
 // The flights, spins and trails that single kinds of shot add to the common dynamics.
 #include "battle/names/create_ids.h"
+#include "battle/objects/awaited_frames.h"
 #include "battle/objects/effect/spawn_fx.h"
 #include "battle/objects/scenery/camera.h"
 #include "battle/objects/shot/shot.h"
@@ -143,7 +144,7 @@ void FlyTorpedo(CXShoot& torpedo) {
 }
 
 void StrikeOnImpactFrame(CXShoot& strike) {
-    strike.m_bCollidable = strike.GetFrame() == 7;
+    strike.m_bCollidable = strike.GetFrame() == AwaitedFrames::ColossusImpact.frame;
     if (strike.m_bCollidable) ShakeCamera();
 }
 
