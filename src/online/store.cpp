@@ -37,7 +37,7 @@ void CXGameStore::failedTransaction() {
 }
 
 void CXGameInApps::RequestProduct(int index) {
-    if (index < 0 || index > std::ssize(c_strProductIDs)) return;
+    if (index < 0 || index >= std::ssize(c_strProductIDs)) return;
     m_iProduct = index;
     m_store.m_bBusy = true;
 }
