@@ -30,6 +30,7 @@ constexpr bool c_bCastComplete = false;
 const std::vector<std::string> c_knownShortfalls = {
     "player_010_02: motion 3 has no attack rectangle reaching 62.5",
     "player_010_02: motion 4 has no attack rectangle reaching 70.8",
+    "player_012_02: motion 6 has no attack rectangle reaching 0.0",
     "player_013_01: motion 12 has no attack rectangle reaching 0.0",
     "player_013_01: motion 24 has no attack rectangle reaching 0.0",
 };

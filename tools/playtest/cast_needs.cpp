@@ -22,85 +22,20 @@
 #include "frame/render/costume.h"
 #include "frame/sprite/sprite.h"
 #include "frame/sprite/sprite_store.h"
+#include "playtest/cast_probes.h"
 #include "playtest/driver.h"
 
 namespace {
 
-// Every motion of the probe's sheet has one frame, so a probe put into any motion has just come to its end.
-constexpr int c_iProbeMotions = 64;
 // Enough draws of the random source to take each branch of a rule that goes one way half the time.
 constexpr int c_iProbeSeeds = 12;
-
-const _tVXSPRITE& ProbeSheet() {
-    static const _tVXSPRITE sheet = [] {
-        _tVXSPRITE sprite;
-        sprite.motions.assign(c_iProbeMotions, {.ticksPerFrame = 1, .frames = {_tVXSPRITEFRAME{}}});
-        return sprite;
-    }();
-    return sheet;
-}
-
-bool IsFighterSheet(int sprite) {
-    return (sprite >= Sprite::FirstPlayer && sprite <= Sprite::LastPlayer) ||
-           (sprite >= Sprite::FirstZombie && sprite <= Sprite::LastZombie);
-}
-
-// A sheet that is not drawn yet is not registered, and an object without a sheet ignores every motion it is given, so
-// stand-ins take the places of the missing ones while the rules are probed.
-void StandInForMissingSheets() {
-    static _MyBitmap bitmap{.width = 1, .height = 1};
-    for (int sprite = 0; sprite < Sprite::Count; ++sprite) {
-        if (!IsFighterSheet(sprite) || CVxSprite::GetAppendSDF(sprite)) continue;
-        if (_tVXSPRITE* standIn = CVxSprite::Get().AppendSDF(sprite, &bitmap, nullptr))
-            standIn->motions = ProbeSheet().motions;
-    }
-    CVxSprite::Get().MakeAppendSdf(Sprite::Count);
-}
 
 // How the probe stands when its motion ends: each lets other rules of the motion machine speak.
 enum class Pose { Standing, Dead, Falling };
 constexpr Pose c_poses[] = {Pose::Standing, Pose::Dead, Pose::Falling};
 
-// Mid-field, on the ground, where no wall or edge of the field interferes.
-constexpr PVRTVec3 c_vProbePlace{1500, c_fGroundY, 400};
-
-CXModel* MakeProbe(int createID) {
-    CXModel* model = Spawn<CXModel>(createID, c_vProbePlace);
-    if (!model) return nullptr;
-    CXBalanceData::SetData(model);
-    // The first tick decides who may run and who starts lying down.
-    model->Initialize();
-    return model;
-}
-
-void Discard(CXObj* object) {
-    CXObjManager::Get().OBM_SendDelObjMsg(object);
-}
-
-bool IsShotGroup(int group) {
-    return group == Group::PlayerShot || group == Group::EnemyShot;
-}
-
-// What came onto the field since it was taken.
-class Snapshot {
-public:
-    Snapshot() {
-        for (int group = 0; group < CXObjManager::c_iListCount; ++group)
-            m_sizes[group] = CXObjManager::Get().m_listObj[group].size();
-    }
-
-    std::vector<CXObj*> Newcomers() const {
-        std::vector<CXObj*> objects;
-        for (int group = 0; group < CXObjManager::c_iListCount; ++group) {
-            const ObjectList& list = CXObjManager::Get().m_listObj[group];
-            for (std::size_t i = m_sizes[group]; i < list.size(); ++i) objects.push_back(list[i]);
-        }
-        return objects;
-    }
-
-private:
-    std::array<std::size_t, CXObjManager::c_iListCount> m_sizes{};
-};
+// High enough that a shot which hops along its way does not come down before it has done so.
+constexpr PVRTVec3 c_vShotPlace{1500, c_fGroundY - 150, 400};
 
 // A model that appeared in the middle of a rule, in the motion it was given.
 struct Arrival {
@@ -352,8 +287,7 @@ void Survey::Follow(CXObj& borrower, const std::string& reason) {
     const std::string who =
         fmt::format("{} {}", IsShotGroup(borrower.m_iGroup) ? "shot" : "effect", borrower.m_iCreateID);
     for (int tick = 0; tick < c_iFollowTicks && !borrower.IsDelete(); ++tick) {
-        MotionNeed& need = Need(sprite, borrower.GetMotion(), who + " in " + reason);
-        need.leastFrames = std::max(need.leastFrames, borrower.GetFrame() + 1);
+        Need(sprite, borrower.GetMotion(), who + " in " + reason);
         borrower.OnTransform();
         borrower.OnAnimation();
     }
@@ -379,8 +313,7 @@ void Survey::AddSceneActors() {
 void Survey::AddPassengers() {
     for (const ShotKind& kind : ShotKinds()) {
         const Snapshot before;
-        // High enough that a shot which hops along its way does not come down before it has done so.
-        CXShoot* shot = Spawn<CXShoot>(kind.id, c_vProbePlace - PVRTVec3{0, 150, 0});
+        CXShoot* shot = Spawn<CXShoot>(kind.id, c_vShotPlace);
         if (!shot) continue;
         const bool borrows = shot->m_pSprite && IsFighterSheet(shot->m_pSprite->id);
         for (int tick = 0; tick < c_iFollowTicks && !shot->IsDelete(); ++tick) {
@@ -465,30 +398,13 @@ std::vector<SheetNeed> Survey::Answer() const {
     return sheets;
 }
 
-std::string JoinNumbers(const std::set<int>& numbers) {
-    std::string text;
-    for (const int number : numbers) text += (text.empty() ? "" : ", ") + std::to_string(number);
-    return "[" + text + "]";
-}
-
-std::string JoinCorners(const std::vector<PVRTVec2>& corners) {
-    std::string text;
-    for (const PVRTVec2 corner : corners)
-        text += fmt::format("{}[{}, {}]", text.empty() ? "" : ", ", corner.x, corner.y);
-    return "[" + text + "]";
-}
-
-std::string Quote(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 }  // namespace
 
 std::vector<SheetNeed> FindCastNeeds(Driver& driver) {
     driver.OpenBattle(0, 0);
     // The first battle opens with its tutorial, whose script would freeze the rules being probed.
     CXRenderUIScript::Get().m_bActive = false;
-    StandInForMissingSheets();
+    StandInForFighterSheets();
     Survey survey;
     for (const FighterKind& kind : FighterKinds()) survey.AddFighter(kind);
     survey.AddSceneActors();
@@ -498,25 +414,4 @@ std::vector<SheetNeed> FindCastNeeds(Driver& driver) {
     survey.Settle();
     survey.AddBlows();
     return survey.Answer();
-}
-
-std::string ToJson(const SheetNeed& need) {
-    std::string json = fmt::format(R"({{"sheet": {}, "sprite": {}, "kinds": [)", Quote(need.sheet), need.sprite);
-    for (bool first = true; const KindUse& kind : need.kinds) {
-        json += fmt::format(R"({}{{"id": {}, "scale": [{}, {}], "body": [{}, {}, {}]}})", first ? "" : ", ", kind.id,
-                            kind.scale.x, kind.scale.y, kind.width, kind.height, kind.radius);
-        first = false;
-    }
-    json += R"(], "motions": [)";
-    for (bool first = true; const auto& [motion, m] : need.motions) {
-        std::string reasons;
-        for (const std::string& reason : m.reasons) reasons += (reasons.empty() ? "" : ", ") + Quote(reason);
-        json += fmt::format(R"({}{{"motion": {}, "frames": {}, "named": {}, "shots": {})", first ? "" : ", ", motion,
-                            m.leastFrames, JoinNumbers(m.namedFrames), JoinNumbers(m.shotFrames));
-        if (m.strikes) json += fmt::format(R"(, "strike": {{"reach": {}}})", m.reach);
-        json += fmt::format(R"(, "by": [{}]}})", reasons);
-        first = false;
-    }
-    return json + R"(], "corners": )" + JoinCorners(need.corners) + R"(, "hidden": )" +
-           JoinCorners(need.hiddenCorners) + "}";
 }

@@ -41,6 +41,3 @@ class Driver;
 
 // Opens a battle in the driver, probes every kind there, and answers one entry a sheet in sprite-id order.
 std::vector<SheetNeed> FindCastNeeds(Driver& driver);
-
-// One JSON line, without the line break.
-std::string ToJson(const SheetNeed& need);

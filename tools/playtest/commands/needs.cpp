@@ -1,7 +1,11 @@
+#include <fmt/core.h>
 #include <fnmatch.h>
 
 #include <cstdlib>
 #include <iostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "playtest/cast_needs.h"
 #include "playtest/command.h"
@@ -11,6 +15,45 @@ namespace {
 
 DriverOptions g_options;
 std::string g_pattern = "*";
+
+std::string JoinNumbers(const std::set<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) text += (text.empty() ? "" : ", ") + std::to_string(number);
+    return "[" + text + "]";
+}
+
+std::string JoinCorners(const std::vector<PVRTVec2>& corners) {
+    std::string text;
+    for (const PVRTVec2 corner : corners)
+        text += fmt::format("{}[{}, {}]", text.empty() ? "" : ", ", corner.x, corner.y);
+    return "[" + text + "]";
+}
+
+std::string Quote(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// One line, without the line break.
+std::string ToJson(const SheetNeed& need) {
+    std::string json = fmt::format(R"({{"sheet": {}, "sprite": {}, "kinds": [)", Quote(need.sheet), need.sprite);
+    for (bool first = true; const KindUse& kind : need.kinds) {
+        json += fmt::format(R"({}{{"id": {}, "scale": [{}, {}], "body": [{}, {}, {}]}})", first ? "" : ", ", kind.id,
+                            kind.scale.x, kind.scale.y, kind.width, kind.height, kind.radius);
+        first = false;
+    }
+    json += R"(], "motions": [)";
+    for (bool first = true; const auto& [motion, m] : need.motions) {
+        std::string reasons;
+        for (const std::string& reason : m.reasons) reasons += (reasons.empty() ? "" : ", ") + Quote(reason);
+        json += fmt::format(R"({}{{"motion": {}, "frames": {}, "named": {}, "shots": {})", first ? "" : ", ", motion,
+                            m.leastFrames, JoinNumbers(m.namedFrames), JoinNumbers(m.shotFrames));
+        if (m.strikes) json += fmt::format(R"(, "strike": {{"reach": {}}})", m.reach);
+        json += fmt::format(R"(, "by": [{}]}})", reasons);
+        first = false;
+    }
+    return json + R"(], "corners": )" + JoinCorners(need.corners) + R"(, "hidden": )" +
+           JoinCorners(need.hiddenCorners) + "}";
+}
 
 void Declare(Flags& flags) {
     flags.Add("pattern", g_pattern, "Only the sheets whose names match this shell pattern, such as 'zombie_00*'");
