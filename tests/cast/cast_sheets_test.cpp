@@ -197,6 +197,7 @@ TEST_F(CastSheets, NeedsFollowTheRules) {
         {Hero::Martial, Motion::DownHeavy, "a hero's death"},
         {Mech::MotorCube, Motion::Fall, "a flying mechanic's descent"},
         {Mech::MotorCube, Motion::DownAlt, "a flying mechanic downed on the ground"},
+        {Unit::Defender, Motion::HurtAlt, "a defender's flinch"},
         {Zombie::Sleeper, Motion::DownAlt, "lying in wait"},
         {Zombie::Chemist, Motion::Fall, "being let out of a hopper"},
         {Hero::MartialMecha, Motion::VehicleAlt, "an effect that borrows the sheet"},

@@ -131,8 +131,9 @@ void Survey::AddFighter(const FighterKind& kind) {
     if (model->IsUnit()) {
         Need(sprite, Motion::Hurt, "hurt");
         starts.push_back(Motion::Hurt);
-        if (c_flyingMechanics.Has(kind.id)) {
-            Need(sprite, Motion::HurtAlt, "hurt on the ground");
+        // Flying mechanics flinch otherwise on the ground, and defenders now and then while they stand.
+        if (c_flyingMechanics.Has(kind.id) || model->IsDefenseUnit()) {
+            Need(sprite, Motion::HurtAlt, "hurt otherwise");
             starts.push_back(Motion::HurtAlt);
         }
     }
