@@ -26,8 +26,8 @@ constexpr SheetEntry c_waterSheets[] = {
 };
 
 constexpr SheetEntry c_skillSheets[] = {
-    {Sprite::SkillRange, "fx_ui_skillrange"},
-    {Sprite::EnemySkillRange, "fx_ui_eskillrange"},
+    {Sprite::SkillRange, "fx_ui_skillrange", true},  // the range markers cut their own rectangles
+    {Sprite::EnemySkillRange, "fx_ui_eskillrange", true},
     {Sprite::Nuclear, "fx_nuclear_bomb"},
     {Sprite::ElectricFence, "fx_ui_fence"},
     {Sprite::Mine, "fx_ui_mine"},
