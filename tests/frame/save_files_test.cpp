@@ -217,6 +217,33 @@ void PutDamaged(const TempDir& folder, const char* name, const T& record, std::m
     ASSERT_TRUE(host::ReplaceFile(folder / name, bytes));
 }
 
+TEST_F(SaveFilesTest, AllSixDamagedFilesReadSafely) {
+    std::mt19937 random(6);
+    for (int trial = 0; trial < 1500; ++trial) {
+        PutDamaged(m_folder, "xfile_stages.xpp", MakeRichStageFile(), random);
+        PutDamaged(m_folder, "xfile_items.xpp", CXFileItem{.reviewPrompts = 2}, random);
+        PutDamaged(m_folder, "xfile_options.xpp", CXFileOption{}, random);
+        PutDamaged(m_folder, "xfile_playtime.xpp", CXFilePlayTime{}, random);
+        PutDamaged(m_folder, "xfile_tutorials.xpp", CXFileTutorial{}, random);
+        PutDamaged(m_folder, "xfile_tutpopups.xpp", CXFileTutPopUp{}, random);
+        CXFileStageSystems::Read();
+        CXFileItemSystems::Read();
+        CXFileOptionSystems::Read();
+        CXFilePlayTimeSystems::Read();
+        CXFileTutorialSystems::Read();
+        CXFileTutPopUpSystems::Read();
+
+        ASSERT_TRUE(IsInRange(CXFileStageSystems::Record())) << "trial " << trial;
+        // What reads the other files by the current slot.
+        CSPlayTimeSystem::AddTime();
+        CXFileOptionSystems::SetDatas();
+        EXPECT_EQ(&CXFileTutorialSystems::CurSlot(), &CXFileTutorialSystems::Record().slots.at(
+                                                         static_cast<std::size_t>(CXFileStageSystems::CurSlotIndex())));
+        EXPECT_EQ(&CXFileTutPopUpSystems::CurSlot(), &CXFileTutPopUpSystems::Record().slots.at(
+                                                         static_cast<std::size_t>(CXFileStageSystems::CurSlotIndex())));
+    }
+}
+
 TEST(DamagedSavesTest, EveryScreenOpensOnDamagedSaveFiles) {
     std::mt19937 random(31);
     for (int trial = 0; trial < 10; ++trial) {
