@@ -19,7 +19,8 @@ struct Record {
     std::vector<Box> boxes;
     std::vector<std::string> links;
     std::set<std::string> missingFiles;
-    std::string music;  // Empty while none plays.
+    std::set<std::string> soundsLookedUp;  // Without a sound device each is looked up once, for missingFiles alone.
+    std::string music;                     // Empty while none plays.
     std::string lastEffect;
     int effectsHeard = 0;  // Those that started at a volume above 0.
     float musicVolume = 1, effectVolume = 1;

@@ -24,6 +24,11 @@ int MixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+// Nothing is loaded without a device, but a sound that is asked for and missing must still be noted.
+void NoteWithoutDevice(const std::string& name) {
+    if (GetRecord().soundsLookedUp.insert(name).second) FindFile(name);
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
@@ -75,7 +80,7 @@ void PreloadMusic(const std::string& name) {
 
 void PlayMusic(const std::string& name) {
     GetRecord().music = name;
-    if (!Mixer::Find()) return;
+    if (!Mixer::Find()) return NoteWithoutDevice(name);
     if (Mix_Music* music = Mixer::Find()->LoadMusic(name)) Mix_PlayMusic(music, -1);
 }
 
@@ -110,7 +115,7 @@ void PlayEffect(const std::string& name) {
     record.lastEffect = name;
     if (record.effectVolume > 0) ++record.effectsHeard;
 
-    if (!Mixer::Find()) return;
+    if (!Mixer::Find()) return NoteWithoutDevice(name);
     if (Mix_Chunk* effect = Mixer::Find()->LoadEffect(name)) Mix_PlayChannel(-1, effect, 0);
 }
 

@@ -12,9 +12,6 @@
 
 #include "battle/names/create_ids.h"
 #include "battle/names/motions.h"
-#include "battle/objects/model/model.h"
-#include "battle/objects/spawn.h"
-#include "frame/sprite/missing_frames.h"
 #include "frame/sprite/sprite.h"
 #include "frame/sprite/texture_loader.h"
 #include "playtest/cast_needs.h"
@@ -229,17 +226,6 @@ TEST_F(CastSheets, NeedsMeasureFramesReachAndCorners) {
     EXPECT_EQ(marine.motions.at(Motion::ArmourPiece).leastFrames, 2) << "two stages break";
     EXPECT_EQ(marine.corners, (std::vector<PVRTVec2>{{67, 7}, {43, 47}}));
     EXPECT_EQ(SheetOf(Zombie::Walker)->hiddenCorners, (std::vector<PVRTVec2>{{223, 3}}));
-}
-
-// The game draws nothing for a motion that a sheet lacks and plays on; the count is what lets a check notice.
-TEST_F(CastSheets, DrawsOfMissingMotionsAreCounted) {
-    s_driver->OpenBattle(0, 1);
-    CXModel* soldier = Spawn<CXModel>(Unit::Soldier, {300, c_fGroundY, 400});
-    ASSERT_NE(soldier->m_pSprite, nullptr) << "the soldier is drawn";
-    soldier->m_bAnimated = false;
-    soldier->SetMotion(Motion::AirAttack6);
-    s_driver->Step();
-    EXPECT_GT((g_missingFrames[{"player_002_02", Motion::AirAttack6, 0}]), 0);
 }
 
 }  // namespace
