@@ -70,6 +70,7 @@ private:
     void Explore(int createID, std::deque<int> motions, std::optional<Tutorial> scene = {});
     void ProbeEnd(int createID, int motion);
     void ProbeFlight(int createID);
+    std::set<int> ProbeAttackChoice(int createID);
     void AddEvents(int createID, int sprite);
     void AddAttackTable(const CXModel& model, int sprite);
     bool IsRanged(int createID, int motion) const;
@@ -147,6 +148,10 @@ void Survey::AddFighter(const FighterKind& kind) {
     }
     for (const XModelAttack& attack : model->m_listAttacks) starts.push_back(attack.motion);
     AddAttackTable(*model, sprite);
+    for (const int motion : ProbeAttackChoice(kind.id)) {
+        Need(sprite, motion, "attack choice");
+        starts.push_back(motion);
+    }
     Discard(model);
     CXObjManager::Get().OBM_MessageProc();
 
@@ -227,6 +232,50 @@ void Survey::ProbeEnd(int createID, int motion) {
         }
     }
     CXObjManager::Get().OBM_MessageProc();
+}
+
+// The states in which the choice of an attack plays another motion than the table's.
+enum class Standing { Plainly, WithoutAmmunition, WithSecondArmourBroken, Transformed, Landed };
+constexpr Standing c_standings[] = {Standing::Plainly, Standing::WithoutAmmunition, Standing::WithSecondArmourBroken,
+                                    Standing::Transformed, Standing::Landed};
+
+void Stand(CXModel& model, Standing standing) {
+    switch (standing) {
+    case Standing::Plainly: break;
+    case Standing::WithoutAmmunition: model.m_iSpecialAmmo = 0; break;
+    case Standing::WithSecondArmourBroken: model.m_armourBreak[1].Start(); break;
+    case Standing::Transformed: model.m_bTransformed = true; break;
+    case Standing::Landed: model.SetMotion(Motion::Run); break;
+    }
+}
+
+// Runs the real attack choice with an opponent placed within each entry's range, in each of those states.
+std::set<int> Survey::ProbeAttackChoice(int createID) {
+    std::set<int> played;
+    const CXModel* sample = MakeProbe(createID);
+    const std::vector<XModelAttack> attacks = sample->m_listAttacks;
+    const int opponent = sample->m_iGroup == Group::Player ? Zombie::Walker : Unit::Fighter;
+    Discard(const_cast<CXModel*>(sample));
+    for (const XModelAttack& attack : attacks) {
+        for (const Standing standing : c_standings) {
+            for (int seed = 1; seed <= c_iProbeSeeds; ++seed) {
+                SeedRandom(seed);
+                CXModel* model = MakeProbe(createID);
+                CXModel* target = MakeProbe(opponent);
+                model->m_pSprite = target->m_pSprite = const_cast<_tVXSPRITE*>(&ProbeSheet());
+                target->m_vPos.x += (attack.minRange + attack.maxRange) / 2;
+                model->m_pTarget = target;
+                Stand(*model, standing);
+                const int before = model->GetMotion();
+                model->AITable();
+                if (model->GetMotion() != before) played.insert(model->GetMotion());
+                Discard(model);
+                Discard(target);
+            }
+            CXObjManager::Get().OBM_MessageProc();
+        }
+    }
+    return played;
 }
 
 // Flying mechanics come down, rest and take off by a rule of their own, which runs on a tick count.
