@@ -20,13 +20,11 @@
 namespace {
 
 // Set once the whole cast has been drawn: from then on a sheet that has no source fails too.
-constexpr bool c_bCastComplete = false;
+constexpr bool c_bCastComplete = true;
 
 // Shortfalls that the sheets' artists know of and are mending. They are printed, not failed on; take a line out once
 // its sheet is mended.
 const std::vector<std::string> c_knownShortfalls = {
-    "player_010_02: motion 3 has no attack rectangle reaching 62.5",
-    "player_010_02: motion 4 has no attack rectangle reaching 70.8",
     "player_012_02: motion 6 has no attack rectangle reaching 0.0",
     "player_013_01: motion 12 has no attack rectangle reaching 0.0",
     "player_013_01: motion 24 has no attack rectangle reaching 0.0",
