@@ -1,0 +1,259 @@
+#include "playtest/campaign/campaign.h"
+
+#include <fmt/core.h>
+
+#include <ostream>
+
+#include "battle/rules/game_manager.h"
+#include "battle/ui/panels/map_frame_layout.h"
+#include "battle/ui/panels/pop_up.h"
+#include "battle/ui/tutorial/render_ui_script.h"
+#include "battle/ui/tutorial/tutorial_progress.h"
+#include "frame/app/game_state.h"
+#include "frame/app/render_engine.h"
+#include "frame/save/save_files.h"
+#include "playtest/campaign/battle_player.h"
+#include "playtest/campaign/hand.h"
+#include "playtest/campaign/shopper.h"
+#include "playtest/driver.h"
+#include "screens/mini_map/mini_map_manager.h"
+#include "screens/story/story_manager.h"
+#include "screens/title/title_layout.h"
+#include "screens/title/title_manager.h"
+#include "screens/world_map/world_map_manager.h"
+
+namespace {
+
+// A screen that holds the player this long, in frames, has trapped it. The longest battles last some minutes.
+constexpr long c_iPatience = 200'000;
+constexpr int c_iResultPanelFrames = 50;
+// Losing a stage this often in a row sends the player back to an easier one for gold.
+constexpr int c_iLossesBeforeReplay = 2;
+
+// The result panel's buttons, from its own layout.
+constexpr PVRTVec2 c_vNextButton = {c_fScreenCentreX, 268};
+constexpr PVRTVec2 c_vNextAfterDefeat = {c_fScreenCentreX + 71, 268};
+
+bool IsHeroScene() {
+    return CXRenderUIScript::IsPlaying(Tutorial::SceneFerrondo) || CXRenderUIScript::IsPlaying(Tutorial::SceneKorvath);
+}
+
+class CampaignPlayer {
+public:
+    CampaignPlayer(Driver& driver, const CampaignOptions& options, std::ostream& log)
+        : m_driver(driver), m_options(options), m_log(log), m_hand(driver), m_shopper(m_hand) {}
+
+    CampaignResult Play();
+
+private:
+    void Step();
+    bool AnswerTutorial();
+    bool AnswerPopUp();
+    void OnTitle();
+    void OnStory();
+    void OnWorldMap();
+    void OnMiniMap();
+    void OnBattle();
+    void OnBattleEnd();
+    void ChooseStage();
+
+    const TSaveStage& Slot() const { return CXFileStageSystems::CurSlot(); }
+
+    Driver& m_driver;
+    const CampaignOptions& m_options;
+    std::ostream& m_log;
+    Hand m_hand;
+    Shopper m_shopper;
+    std::unique_ptr<BattlePlayer> m_pBattle;
+
+    CampaignResult m_result;
+    const CXViewEntry* m_pLastView = nullptr;
+    long m_iViewSince = 0;
+    bool m_bStuck = false;
+    bool m_bEndingSeen = false;
+    bool m_bBattleCounted = false;
+    bool m_bShopVisited = false;
+    int m_iLossStreak = 0;
+    int m_iTargetArea = 0;
+    int m_iTargetStage = 0;
+    long m_iBattleStart = 0;
+};
+
+CampaignResult CampaignPlayer::Play() {
+    while (!m_result.finished && !m_bStuck) {
+        if (m_options.maxFrames > 0 && m_driver.GetFrameCount() >= m_options.maxFrames) break;
+        if (m_result.battles > m_options.maxBattles) break;
+        Step();
+    }
+    m_result.frames = m_driver.GetFrameCount();
+    m_result.touches = m_hand.GetTouches();
+    return m_result;
+}
+
+void CampaignPlayer::Step() {
+    const CXViewEntry* view = CXRenderEngine::GetView();
+    if (view != m_pLastView) {
+        m_pLastView = view;
+        m_iViewSince = m_driver.GetFrameCount();
+        if (view->m_eViewID == ViewID::Battle) {
+            m_pBattle = std::make_unique<BattlePlayer>(m_hand, m_options.idle);
+            m_bBattleCounted = false;
+            m_iBattleStart = m_driver.GetFrameCount();
+            ++m_result.battles;
+        }
+    }
+    if (m_driver.GetFrameCount() - m_iViewSince > c_iPatience) {
+        m_log << fmt::format("stuck on view {} for {} frames\n", static_cast<int>(view->m_eViewID), c_iPatience);
+        m_driver.Screenshot("campaign-stuck.png");
+        m_bStuck = true;
+        return;
+    }
+    if (view->m_eState != ViewState::Running || view->IsLeaving()) return m_driver.Step();
+
+    switch (view->m_eViewID) {
+    case ViewID::Title: return OnTitle();
+    case ViewID::Scenario: return OnStory();
+    case ViewID::Map: return OnWorldMap();
+    case ViewID::MapMini: return OnMiniMap();
+    case ViewID::Shop:
+        if (AnswerTutorial() || AnswerPopUp()) return;
+        if (m_shopper.Think(m_options.noShop)) m_bShopVisited = true;
+        return;
+    case ViewID::Battle: return OnBattle();
+    default: return m_driver.Step();
+    }
+}
+
+bool CampaignPlayer::AnswerTutorial() {
+    if (!CXRenderUIScript::IsActive()) return false;
+    const CXRenderUIScript& script = CXRenderUIScript::Get();
+    if (const auto tap = script.GetAwaitedTap()) {
+        m_hand.Tap(*tap);
+    } else if (IsHeroScene() && IsTutorialDone(script.m_iTutorial) && script.m_iTick > 21) {
+        // A scene seen before may be skipped from the bottom of the screen.
+        m_hand.Tap({c_fScreenCentreX, c_fScreenHeight - 20});
+    } else {
+        m_hand.Wait(1);
+    }
+    return true;
+}
+
+bool CampaignPlayer::AnswerPopUp() {
+    const CXRenderPopUp* box = CXRenderPopUp::Find();
+    if (!box || !box->IsShown()) return false;
+    if (!box->m_bEnable) {
+        m_hand.Wait(1);
+        return true;
+    }
+    switch (box->m_iType) {
+    case PopUpStyle::Wait: m_hand.Wait(1); return true;
+    case PopUpStyle::Ok: m_hand.Tap(box->GetButtonCentre(PopUpAnswer::Ok)); return true;
+    case PopUpStyle::YesNo: break;
+    }
+    // Gold is never bought, the review reward never taken; what the player asked for himself he wants.
+    const bool declined = box->m_iID == PopUpID::NotEnoughGold ||
+                          (CXRenderEngine::IsView(ViewID::Battle) && box->m_iID == PopUpID::Review);
+    m_hand.Tap(box->GetButtonCentre(declined ? PopUpAnswer::No : PopUpAnswer::Yes));
+    return true;
+}
+
+void CampaignPlayer::OnTitle() {
+    if (m_bEndingSeen) {
+        m_result.finished = true;
+        return;
+    }
+    if (AnswerPopUp()) return;
+    const CXViewTitleManager& title = CXViewTitleManager::Get();
+    const CXViewEntry& view = *CXRenderEngine::GetView();
+    switch (title.m_eState) {
+    case TitleState::DoorClosed:
+        if (CSViewTitleManager::m_bDoorOpen || view.m_iTick < 12) return m_hand.Wait(1);
+        return m_hand.Tap({c_fScreenCentreX, c_fScreenCentreY});
+    case TitleState::DoorOpening:
+    case TitleState::DoorClosing: return m_hand.Wait(1);
+    case TitleState::Menu: break;
+    }
+    if (title.m_eDifficultyPopUp != TitleErrand::None) {
+        // A first tap chooses the difficulty and a second one on it goes ahead.
+        return m_hand.Tap(TitleLayout::DifficultyChoice(static_cast<int>(m_options.difficulty)).Centre());
+    }
+    if (title.m_eSlotPopUp != TitleErrand::None) {
+        return m_hand.Tap(TitleLayout::Slot(CXFileStageSystems::CurSlotIndex()).Centre());
+    }
+    const bool inUse = Slot().inUse != 0;
+    m_hand.Tap((inUse ? TitleLayout::Continue : TitleLayout::NewGame).Centre());
+}
+
+void CampaignPlayer::OnStory() {
+    const CXViewScenarioManager& story = CXViewScenarioManager::Get();
+    if (!CXRenderEngine::GetView()->m_bFadedIn || (!story.m_bWaiting && !story.m_bEnded)) return m_hand.Wait(1);
+    if (story.m_bEnded && CXGameScenario::m_iScenario == 7) m_bEndingSeen = true;
+    m_hand.Tap(CXViewScenarioManager::c_tapBand.Centre());
+}
+
+void CampaignPlayer::OnWorldMap() {
+    if (AnswerPopUp()) return;
+    if (!CXRenderEngine::GetView()->m_bFadedIn) return m_hand.Wait(1);
+    const CXViewMapManager& map = CXViewMapManager::Get();
+    ChooseStage();
+    // A first tap selects the area and a second flies into it.
+    m_hand.Tap(map.GetAreaPosition(m_iTargetArea));
+    if (map.m_iSelectedArea == m_iTargetArea) m_hand.Wait(1);
+}
+
+void CampaignPlayer::ChooseStage() {
+    const TSaveStage& slot = Slot();
+    m_iTargetArea = slot.highestArea;
+    m_iTargetStage = slot.highestStage[m_iTargetArea];
+    // After losses, an easier stage of the same area pays for the next purchases.
+    if (m_iLossStreak >= c_iLossesBeforeReplay && m_iTargetStage > 0) --m_iTargetStage;
+}
+
+void CampaignPlayer::OnMiniMap() {
+    if (AnswerTutorial() || AnswerPopUp()) return;
+    const CXViewMapMiniManager& map = CXViewMapMiniManager::Get();
+    ChooseStage();
+    if (!m_bShopVisited && !m_options.noShop && m_shopper.WantsToShop()) {
+        return m_hand.Tap(FrameLayout::Shop.area.Centre());
+    }
+    if (CSStageSystem::m_iCurStage != m_iTargetArea) return m_hand.Tap(FrameLayout::MiniMapBack.area.Centre());
+    // A first tap on a node selects its stage and a second one starts it.
+    m_hand.Tap(map.GetNodePosition(m_iTargetStage));
+}
+
+void CampaignPlayer::OnBattle() {
+    if (CXGameManager::Get().IsNext()) return OnBattleEnd();
+    if (AnswerTutorial() || AnswerPopUp()) return;
+    m_pBattle->Think();
+}
+
+void CampaignPlayer::OnBattleEnd() {
+    const CXGameManager& game = CXGameManager::Get();
+    const bool won = game.m_iGameEnd == GameEnd::Won;
+    if (!m_bBattleCounted) {
+        m_bBattleCounted = true;
+        m_bShopVisited = false;
+        const bool frontier = CSStageSystem::m_iCurStage == m_iTargetArea &&
+                              CSStageSystem::m_iCurStageMini == m_iTargetStage && m_iLossStreak < c_iLossesBeforeReplay;
+        if (won && frontier) ++m_result.stages;
+        if (won) m_iLossStreak = frontier ? 0 : m_iLossStreak - 1;
+        if (!won) {
+            ++m_result.losses;
+            ++m_iLossStreak;
+        }
+        m_log << fmt::format(R"({{"battle": {}, "area": {}, "stage": {}, "won": {}, "frames": {}, "gold": {}, )"
+                             R"("slot_gold": {}, "kills": {}}})",
+                             m_result.battles, CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini, won,
+                             m_driver.GetFrameCount() - m_iBattleStart, game.m_iGold, Slot().gold, game.m_iKills)
+              << std::endl;
+    }
+    if (AnswerPopUp()) return;
+    if (game.m_iResultFrames < c_iResultPanelFrames) return m_hand.Wait(1);
+    m_hand.Tap(won ? c_vNextButton : c_vNextAfterDefeat);
+}
+
+}  // namespace
+
+CampaignResult PlayCampaign(Driver& driver, const CampaignOptions& options, std::ostream& log) {
+    return CampaignPlayer(driver, options, log).Play();
+}

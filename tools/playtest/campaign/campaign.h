@@ -1,0 +1,29 @@
+// Plays the whole game from an empty save folder: title, tutorials, every stage, the shop, the story and the ending,
+// acting through touches alone.
+#pragma once
+
+#include <iosfwd>
+
+#include "frame/save/save_records.h"
+
+class Driver;
+
+struct CampaignOptions {
+    Difficulty difficulty = Difficulty::Easy;
+    bool idle = false;    // In battle, touch only what a tutorial or the result panel asks for.
+    bool noShop = false;  // Buy nothing but what the tutorials give.
+    long maxFrames = 0;   // 0: no limit but the battles'.
+    int maxBattles = 400;
+};
+
+struct CampaignResult {
+    bool finished = false;  // The ending was played to its last picture.
+    int stages = 0;         // Stages cleared for the first time.
+    int battles = 0;
+    int losses = 0;
+    long frames = 0;
+    long touches = 0;
+};
+
+// Prints a line for each battle on `log`.
+CampaignResult PlayCampaign(Driver& driver, const CampaignOptions& options, std::ostream& log);

@@ -1,0 +1,48 @@
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "playtest/campaign/campaign.h"
+#include "playtest/command.h"
+#include "playtest/driver.h"
+
+namespace {
+
+DriverOptions g_options;
+std::string g_difficulty = "easy";
+CampaignOptions g_campaign;
+
+const std::map<std::string, Difficulty> c_difficulties = {
+    {"very-easy", Difficulty::VeryEasy}, {"easy", Difficulty::Easy}, {"hard", Difficulty::Hard}};
+
+void Declare(Flags& flags) {
+    flags.Add(g_options);
+    flags.Add("--difficulty", g_difficulty, "very-easy, easy or hard");
+    flags.Add("--idle", g_campaign.idle, "In battle, touch only what the tutorials and the result panel ask for");
+    flags.Add("--no-shop", g_campaign.noShop, "Buy nothing but what the tutorials give");
+    flags.Add("--max-battles", g_campaign.maxBattles, "Give up after this many battles");
+    flags.Add("--max-frames", g_campaign.maxFrames, "Give up after this many frames (0: no limit)");
+}
+
+int Run() {
+    const auto difficulty = c_difficulties.find(g_difficulty);
+    if (difficulty == c_difficulties.end()) {
+        std::cerr << "there is no difficulty " << g_difficulty << '\n';
+        return EXIT_FAILURE;
+    }
+    g_campaign.difficulty = difficulty->second;
+    Driver driver(g_options);
+    const CampaignResult result = PlayCampaign(driver, g_campaign, std::cout);
+    std::cout << fmt::format(R"({{"finished": {}, "stages": {}, "battles": {}, "losses": {}, "frames": {}, )"
+                             R"("touches": {}}})",
+                             result.finished, result.stages, result.battles, result.losses, result.frames,
+                             result.touches)
+              << std::endl;
+    return result.finished ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+const Command c_campaign("campaign", "Play the whole game from an empty save folder, by touches alone", Declare, Run);
+
+}  // namespace
