@@ -48,6 +48,7 @@ constexpr int c_iFollowTicks = 400;
 // Longer than a flying mechanic's whole cycle of flight, descent, rest and take-off.
 constexpr int c_iFlightTicks = 1200;
 
+// The tutorials and scenes, whose scripts may place actors.
 constexpr Tutorial c_scenes[] = {Tutorial::FirstBattle,   Tutorial::FirstUnit,   Tutorial::FirstSkill,
                                  Tutorial::FirstMechanic, Tutorial::BaseUpgrade, Tutorial::SceneFerrondo,
                                  Tutorial::SceneKorvath,  Tutorial::SceneBoss};
@@ -210,7 +211,6 @@ void Survey::ProbeEnd(int createID, int motion) {
             SeedRandom(seed);
             CXModel* model = MakeProbe(createID);
             if (!model) return;
-            model->m_pSprite = const_cast<_tVXSPRITE*>(&ProbeSheet());
             model->SetMotion(motion);
             model->m_desc.frame = model->m_iFrameCount;
             model->m_vVel = {};
@@ -252,17 +252,16 @@ void Stand(CXModel& model, Standing standing) {
 // Runs the real attack choice with an opponent placed within each entry's range, in each of those states.
 std::set<int> Survey::ProbeAttackChoice(int createID) {
     std::set<int> played;
-    const CXModel* sample = MakeProbe(createID);
+    CXModel* sample = MakeProbe(createID);
     const std::vector<XModelAttack> attacks = sample->m_listAttacks;
     const int opponent = sample->m_iGroup == Group::Player ? Zombie::Walker : Unit::Fighter;
-    Discard(const_cast<CXModel*>(sample));
+    Discard(sample);
     for (const XModelAttack& attack : attacks) {
         for (const Standing standing : c_standings) {
             for (int seed = 1; seed <= c_iProbeSeeds; ++seed) {
                 SeedRandom(seed);
                 CXModel* model = MakeProbe(createID);
                 CXModel* target = MakeProbe(opponent);
-                model->m_pSprite = target->m_pSprite = const_cast<_tVXSPRITE*>(&ProbeSheet());
                 target->m_vPos.x += (attack.minRange + attack.maxRange) / 2;
                 model->m_pTarget = target;
                 Stand(*model, standing);
@@ -419,7 +418,6 @@ void Survey::AddBlows() {
             if (motion < Motion::Attack1 || motion > Motion::AirAttack6) continue;
             CXModel* attacker = MakeProbe(createID);
             CXModel* victim = MakeProbe(attacker->m_iGroup == Group::Player ? Zombie::Walker : Unit::Fighter);
-            attacker->m_pSprite = victim->m_pSprite = const_cast<_tVXSPRITE*>(&ProbeSheet());
             attacker->SetMotion(motion);
             victim->m_vVel = c_vVictimDrift;
             victim->OnAttackDamaged(attacker);

@@ -10,10 +10,6 @@
 namespace {
 
 constexpr int c_iProbeMotions = 64;
-// Mid-field, on the ground, where no wall or edge of the field interferes.
-constexpr PVRTVec3 c_vProbePlace{1500, c_fGroundY, 400};
-
-}  // namespace
 
 const _tVXSPRITE& ProbeSheet() {
     static const _tVXSPRITE sheet = [] {
@@ -23,6 +19,11 @@ const _tVXSPRITE& ProbeSheet() {
     }();
     return sheet;
 }
+
+// Mid-field, on the ground, where no wall or edge of the field interferes.
+constexpr PVRTVec3 c_vProbePlace{1500, c_fGroundY, 400};
+
+}  // namespace
 
 bool IsFighterSheet(int sprite) {
     return (sprite >= Sprite::FirstPlayer && sprite <= Sprite::LastPlayer) ||

@@ -11,15 +11,13 @@
 class CXModel;
 class CXObj;
 
-// Every motion of it has one frame, so an object put into any motion has just come to its end.
-const _tVXSPRITE& ProbeSheet();
-
 bool IsFighterSheet(int sprite);
 bool IsShotGroup(int group);
 
 // For the open battle, whose fighter sheets it spoils. A sheet that is not drawn yet is not registered, and an object
 // without a sheet ignores every motion it is given; and what the rules ask must not follow from what is drawn. So
-// stand-ins take the places of all of them while the rules are probed.
+// stand-ins take the places of all of them while the rules are probed. Every motion of a stand-in has one frame, so an
+// object put into any motion has just come to its end.
 void StandInForFighterSheets();
 
 // A fighter of the kind on the ground mid-field, with its statistics and its first tick's set-up; null for a kind the
