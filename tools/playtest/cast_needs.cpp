@@ -17,6 +17,7 @@
 #include "battle/objects/spawn.h"
 #include "battle/rules/object_manager.h"
 #include "battle/screen/battle_sheets.h"
+#include "battle/ui/loadout/catalogue.h"
 #include "battle/ui/tutorial/tutorial_scripts.h"
 #include "frame/app/random.h"
 #include "frame/render/costume.h"
@@ -60,6 +61,7 @@ public:
     void AddPassengers();
     void AddBorrowingKinds();
     void AddAwaitedFrames();
+    void AddShopPreviews();
     // Explores what the other steps found arriving, until nothing new arrives.
     void Settle();
     // Marks the attack motions whose blows move their victims: they must land, whatever the statistics say.
@@ -399,6 +401,17 @@ void Survey::AddAwaitedFrames() {
     }
 }
 
+// The shop shows every fighter it sells standing, a hero in each of its tiers.
+void Survey::AddShopPreviews() {
+    for (int number = Catalogue::FirstUnit; number <= Catalogue::LastHero; ++number) {
+        const int tiers = Catalogue::IsHero(number) ? Catalogue::Tiers : 1;
+        for (int tier = 0; tier < tiers; ++tier) {
+            const auto sheet = m_sheetOfKind.find(Catalogue::ToCreateID(number, tier));
+            if (sheet != m_sheetOfKind.end()) Need(sheet->second, Motion::Idle, "shop");
+        }
+    }
+}
+
 void Survey::Settle() {
     while (!m_arrivals.empty()) {
         const Arrival arrival = m_arrivals.back();
@@ -459,6 +472,7 @@ std::vector<SheetNeed> FindCastNeeds(Driver& driver) {
     survey.AddPassengers();
     survey.AddBorrowingKinds();
     survey.AddAwaitedFrames();
+    survey.AddShopPreviews();
     survey.Settle();
     survey.AddBlows();
     return survey.Answer();
