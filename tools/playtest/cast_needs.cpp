@@ -64,7 +64,7 @@ public:
     void AddShopPreviews();
     // Explores what the other steps found arriving, until nothing new arrives.
     void Settle();
-    // Marks the attack motions whose blows move their victims: they must land, whatever the statistics say.
+    // Marks the attack motions whose blows move or seize their victims: they must land, whatever the statistics say.
     void AddBlows();
     std::vector<SheetNeed> Answer() const;
 
@@ -77,6 +77,7 @@ private:
     void AddEvents(int createID, int sprite);
     void AddAttackTable(const CXModel& model, int sprite);
     bool IsRanged(int createID, int motion) const;
+    bool LandsBlow(int createID, int motion);
     void Welcome(const Snapshot& before, const std::string& reason);
     void Follow(CXObj& borrower, const std::string& reason);
 
@@ -429,20 +430,34 @@ void Survey::AddBlows() {
         if (scene != -1) continue;
         for (const int motion : motions) {
             if (motion < Motion::Attack1 || motion > Motion::AirAttack6) continue;
-            CXModel* attacker = MakeProbe(createID);
-            CXModel* victim = MakeProbe(attacker->m_iGroup == Group::Player ? Zombie::Walker : Unit::Fighter);
-            attacker->SetMotion(motion);
-            victim->m_vVel = c_vVictimDrift;
-            victim->OnAttackDamaged(attacker);
-            if (victim->m_vVel != c_vVictimDrift || victim->GetMotion() != Motion::Idle || victim->IsAirborne()) {
-                MotionNeed& need = Need(m_sheetOfKind.at(createID), motion, "blow");
-                need.strikes = true;
-            }
-            Discard(attacker);
-            Discard(victim);
-            CXObjManager::Get().OBM_MessageProc();
+            if (LandsBlow(createID, motion)) Need(m_sheetOfKind.at(createID), motion, "blow").strikes = true;
         }
     }
+}
+
+// Whether a melee hit in this motion moves its victim or does something special to it. A seizing attacker may go
+// on into another motion, which joins the walk.
+bool Survey::LandsBlow(int createID, int motion) {
+    CXModel* attacker = MakeProbe(createID);
+    const int opponent = attacker->m_iGroup == Group::Player ? Zombie::Walker : Unit::Fighter;
+    CXModel* pushed = MakeProbe(opponent);
+    CXModel* seized = MakeProbe(opponent);
+    attacker->SetMotion(motion);
+
+    pushed->m_vVel = c_vVictimDrift;
+    pushed->OnAttackDamaged(attacker);
+    const bool moved = pushed->m_vVel != c_vVictimDrift || pushed->GetMotion() != Motion::Idle || pushed->IsAirborne();
+
+    seized->AttackedSpecial(attacker);
+    const bool seizes = seized->m_pAttached || !seized->m_bShown || seized->m_tint.mode != 0 || seized->IsZeroHP();
+    if (attacker->GetMotion() != motion) {
+        Need(m_sheetOfKind.at(createID), attacker->GetMotion(), fmt::format("seizing in {}", motion));
+        m_arrivals.push_back({createID, attacker->GetMotion()});
+    }
+
+    for (CXModel* model : {attacker, pushed, seized}) Discard(model);
+    CXObjManager::Get().OBM_MessageProc();
+    return moved || seizes;
 }
 
 std::vector<SheetNeed> Survey::Answer() const {
@@ -475,5 +490,6 @@ std::vector<SheetNeed> FindCastNeeds(Driver& driver) {
     survey.AddShopPreviews();
     survey.Settle();
     survey.AddBlows();
+    survey.Settle();
     return survey.Answer();
 }
