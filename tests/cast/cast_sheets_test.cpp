@@ -24,11 +24,7 @@ constexpr bool c_bCastComplete = true;
 
 // Shortfalls that the sheets' artists know of and are mending. They are printed, not failed on; take a line out once
 // its sheet is mended.
-const std::vector<std::string> c_knownShortfalls = {
-    "player_012_02: motion 6 has no attack rectangle reaching 0.0",
-    "player_013_01: motion 12 has no attack rectangle reaching 0.0",
-    "player_013_01: motion 24 has no attack rectangle reaching 0.0",
-};
+const std::vector<std::string> c_knownShortfalls = {};
 
 // Parts land on whole units, so a reach may fall short of the range by the rounding.
 constexpr float c_fReachTolerance = 1;
