@@ -22,10 +22,6 @@ namespace {
 // Set once the whole cast has been drawn: from then on a sheet that has no source fails too.
 constexpr bool c_bCastComplete = true;
 
-// Shortfalls that the sheets' artists know of and are mending. They are printed, not failed on; take a line out once
-// its sheet is mended.
-const std::vector<std::string> c_knownShortfalls = {};
-
 // Parts land on whole units, so a reach may fall short of the range by the rounding.
 constexpr float c_fReachTolerance = 1;
 
@@ -122,12 +118,7 @@ TEST_F(CastSheets, DrawnSheetsHoldWhatTheRulesAsk) {
             continue;
         }
         for (const std::string& shortfall : FindShortfalls(need, sprite)) {
-            const std::string line = need.sheet + ": " + shortfall;
-            if (std::ranges::find(c_knownShortfalls, line) != c_knownShortfalls.end()) {
-                std::cout << "known: " << line << '\n';
-            } else {
-                ADD_FAILURE() << line;
-            }
+            ADD_FAILURE() << need.sheet << ": " << shortfall;
         }
     }
 
