@@ -112,17 +112,19 @@ void CXRenderUIinGame::OnCreateEquipUnits() {
     auto item = CXCreateEquipIcon::MakeQueueItem(createID, Side::Player, FindUnitCost(Side::Player, createID));
     CXCreateEquipIcon::SetFace(*item, m_iSelectItem);
 
+    // The lesson's hero comes at once and, like the lesson's buildings, free: the stage's food could not pay for it.
+    const bool isLessonHero = hero && CXRenderUIScript::IsPlaying(Tutorial::BaseUpgrade);
     CXBuildManagerinGame& economy = CXBuildManagerinGame::Get();
-    if (!economy.IsEnableCreateEquipList(item.get(), Resource::Food)) return;
+    if (!isLessonHero && !economy.IsEnableCreateEquipList(item.get(), Resource::Food)) return;
     if (hero) {
         if (!economy.IsEnableCreateEquipList(hero, Resource::Supply)) return;
         hero->m_iCharge = 0;
-        if (CXRenderUIScript::IsPlaying(Tutorial::BaseUpgrade)) {
+        if (isLessonHero) {
             item->m_Cost->chargeStep = 3;
             item->m_Cost->framesPerStep = 1;
         }
     }
-    economy.SetBuildParameter(BuildOp::Subtract, Resource::Food, item.get());
+    if (!isLessonHero) economy.SetBuildParameter(BuildOp::Subtract, Resource::Food, item.get());
     building->Enqueue(std::move(item));
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int c_iFirstSkipTick = 21;
-constexpr TouchArea c_skipArea = TouchArea::Rect(0, c_fScreenHeight - 80, c_fScreenWidth, 80);
 
 PVRTVec2 ReadVec2(const ScriptRecord& record, int first) {
     return {record.Float(first), record.Float(first + 1)};

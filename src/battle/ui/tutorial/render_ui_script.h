@@ -8,6 +8,7 @@
 #include "frame/app/script_cursor.h"
 #include "frame/app/singleton.h"
 #include "frame/geometry/vectors.h"
+#include "frame/input/button.h"
 
 // The tutorial numbers.
 enum class Tutorial {
@@ -48,6 +49,8 @@ public:
     void OnRender2D();
 
     static constexpr PVRTVec3 c_vHomeFocus = {0, 230, 200};
+    // A scene seen before ends early on a tap along the bottom of the screen.
+    static constexpr TouchArea c_skipArea = TouchArea::Rect(0, c_fScreenHeight - 80, c_fScreenWidth, 80);
 
     PVRTVec3 m_vFocus = c_vHomeFocus;              // The focus point, where the camera sits while a script runs.
     bool m_bActive = false;                        // Input, AI, damage, the economy and spawning wait while it is set.
