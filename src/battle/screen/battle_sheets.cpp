@@ -174,7 +174,7 @@ constexpr SheetEntry c_fireSheets[] = {
 };
 
 constexpr SheetEntry c_panelSheets[] = {
-    {Sprite::PauseBackground, "pause_backgnd"},
+    {Sprite::PauseBackground, "pause_backgnd", true},  // drawn whole, across the screen
     {Sprite::PauseWindow, "pause_wnd"},
     {Sprite::GameStart, "game_start"},
 };
