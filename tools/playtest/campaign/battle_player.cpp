@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "battle/names/create_ids.h"
@@ -19,6 +20,7 @@
 #include "frame/app/game_state.h"
 #include "frame/render/render_mode.h"
 #include "playtest/campaign/hand.h"
+#include "playtest/driver.h"
 
 namespace {
 
@@ -31,9 +33,15 @@ constexpr float c_fPadClearance = 75;
 // A building's queue beyond this holds food that could have paid for something else.
 constexpr std::size_t c_iQueueDepth = 2;
 constexpr int c_iMaxDepots = 5;
+constexpr int c_iRoomyPlaces = 2;
+// More Barracks spend food that would otherwise stand at its maximum.
+constexpr int c_iMaxBarracks = 3;
+constexpr float c_fIdleFood = 0.8f;
 // A skill is worth its cool-down against a crowd this near the base, or against a base within reach.
 constexpr float c_fSkillReach = 900;
 constexpr float c_fLookSlack = 60;
+constexpr int c_iTriesBeforeShunning = 8;
+constexpr long c_iShunFrames = 1000;
 
 CXRenderUIinGame& Hud() {
     return CXRenderUIinGame::Get();
@@ -78,16 +86,34 @@ bool IsPadClear(PVRTVec2 point) {
     return (point - c_vPadCentre).Length() > c_fPadClearance;
 }
 
-// A point of the box that lies on the open field, if there is one.
-bool FindOpenPoint(PVRTVec4 box, PVRTVec2& point) {
+bool IsInBox(PVRTVec4 box, PVRTVec2 point) {
+    return point.x >= box.x && point.x <= box.x + box.z && point.y >= box.y && point.y <= box.y + box.w;
+}
+
+// Whether a tap here reaches this building rather than another that the HUD would find first.
+bool IsOnlyOver(const CXBuilding& target, PVRTVec2 point) {
+    for (const CXModel* model : CXObjManager::Models(Group::Player)) {
+        if (model == &target || model->IsDelete()) continue;
+        if (model->m_iUnitClass != UnitClass::Building && model->m_iUnitClass != UnitClass::Ghost) continue;
+        if (IsInBox(GetTapBox(*model), point)) return false;
+    }
+    return true;
+}
+
+// A point of the building's tap box that lies on the open field and over nothing else, if there is one.
+bool FindOpenPoint(const CXBuilding& building, PVRTVec2& point) {
+    const PVRTVec4 box = GetTapBox(building);
     const float left = std::max(box.x, c_vOpenField.x),
                 right = std::min(box.x + box.z, c_vOpenField.x + c_vOpenField.z);
     const float top = std::max(box.y, c_vOpenField.y),
                 bottom = std::min(box.y + box.w, c_vOpenField.y + c_vOpenField.w);
     if (right - left < 6 || bottom - top < 6) return false;
-    for (const float across : {0.5f, 0.25f, 0.75f}) {
-        point = {left + (right - left) * across, top + (bottom - top) * 0.6f};
-        if (IsPadClear(point)) return true;
+    // From the middle outward, low on the building first, where less stands in front of it.
+    for (const float down : {0.6f, 0.8f, 0.4f, 0.2f, 0.95f}) {
+        for (const float across : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.05f, 0.95f}) {
+            point = {left + (right - left) * across, top + (bottom - top) * down};
+            if (IsPadClear(point) && IsOnlyOver(building, point)) return true;
+        }
     }
     return false;
 }
@@ -109,35 +135,59 @@ float ToStrip(float worldX) {
                       HudLayout::StripRight);
 }
 
+// What producing the icon's kind costs, as the economy reckons it.
+XAbilityIconEquipList Cost(const CXEquipIcon& icon) {
+    const XAbilityIconEquipList* cost = FindUnitCost(Side::Player, icon.m_iCreateID);
+    return cost ? *cost : XAbilityIconEquipList{};
+}
+
 int SupplyCost(const CXEquipIcon& icon) {
-    return icon.m_Cost ? icon.m_Cost->supplyCost : 0;
+    return Cost(icon).supplyCost;
 }
 
 int FoodCost(const CXEquipIcon& icon) {
-    return icon.m_Cost ? icon.m_Cost->foodCost : 0;
+    return Cost(icon).foodCost;
 }
 
 bool HasSupplyRoom(const CXEquipIcon& icon) {
     return Supply().used + SupplyCost(icon) <= Supply().cap;
 }
 
-// The dearest icon that the food pays for now, or null.
+// The dearest icon that supply has room for, if the food pays for it. While supply is short, the last places wait
+// for the dearest kind, which makes the most of them.
 const CXEquipIcon* ChooseProduct(EquipList list) {
     const CXEquipIcon* best = nullptr;
+    const CXEquipIcon* dearest = nullptr;
     for (const auto& icon : GetIcons(list)) {
-        if (!icon->IsUsable() || FoodCost(*icon) > Food().current || !HasSupplyRoom(*icon)) continue;
+        if (!icon->IsUsable() || !HasSupplyRoom(*icon)) continue;
         if (list == EquipList::Heroes && !icon->IsCharged()) continue;
+        if (!dearest || FoodCost(*icon) > FoodCost(*dearest)) dearest = icon.get();
+        if (FoodCost(*icon) > Food().current) continue;
         if (!best || FoodCost(*icon) > FoodCost(*best)) best = icon.get();
     }
-    return best;
+    const bool roomy = Supply().used + c_iRoomyPlaces <= Supply().cap;
+    return roomy || best == dearest ? best : nullptr;
 }
 
-bool IsSupplyBlocked() {
-    int cheapest = 0;
-    for (const auto& icon : GetIcons(EquipList::Units)) {
-        if (icon->IsUsable() && (cheapest == 0 || SupplyCost(*icon) < cheapest)) cheapest = SupplyCost(*icon);
-    }
-    return Supply().used + std::max(cheapest, 1) > Supply().cap;
+// Supply bounds the army, and every depot raises it; one more is wanted before the last place is taken.
+bool IsSupplyNearlyFull() {
+    return Supply().used + 1 >= Supply().cap;
+}
+
+bool IsFoodIdle() {
+    return static_cast<float>(Food().current) >= c_fIdleFood * static_cast<float>(Food().maximum);
+}
+
+// Where the camera can stand, which is where a skill can be launched.
+float ClampToCamera(float worldX) {
+    const float cutOff = c_fPlotWidth * static_cast<float>(Hud().m_iBuildRange);
+    float right = 1710 - cutOff;
+    if (CXGameMode::HasEndlessWaves() || CXGameMode::Is(GameMode::Boss)) right = std::min(right, 1000.0f);
+    return std::clamp(worldX, 90 + cutOff, right);
+}
+
+bool IsLookingAt(float worldX) {
+    return std::abs(CameraX() - ClampToCamera(worldX)) <= c_fLookSlack;
 }
 
 // The nearest enemy fighter to the base, the enemy base when none walks the field.
@@ -154,18 +204,20 @@ const CXObj* FindFront() {
 
 void BattlePlayer::Think() {
     if (m_bIdle) return m_hand.Wait(Hand::c_iFramesBetweenTouches);
-    const bool acted = CollectCrate() || LaunchSkill() || CallHero() || UpgradeBase() ||
-                       (OwnBuildings(Building::Barracks).empty() && PlaceBuilding(Catalogue::Barracks)) || Produce() ||
-                       (IsSupplyBlocked() && PlaceBuilding(Catalogue::SupplyDepot)) ||
-                       (OwnBuildings(Building::Factory).empty() && PlaceBuilding(Catalogue::Factory));
+    const auto barracks = OwnBuildings(Building::Barracks);
+    const bool acted = CollectCrate() || (barracks.empty() && PlaceBuilding(Catalogue::Barracks)) ||
+                       (IsSupplyNearlyFull() && PlaceBuilding(Catalogue::SupplyDepot)) || Produce() || LaunchSkill() ||
+                       CallHero() || UpgradeBase() ||
+                       (OwnBuildings(Building::Factory).empty() && PlaceBuilding(Catalogue::Factory)) ||
+                       (IsFoodIdle() && std::ssize(barracks) < c_iMaxBarracks && PlaceBuilding(Catalogue::Barracks));
     if (!acted) m_hand.Wait(Hand::c_iFramesBetweenTouches);
 }
 
 bool BattlePlayer::CollectCrate() {
     for (CXBuilding* depot : OwnBuildings(Building::SupplyDepot)) {
-        if (!FindWaitingCrate(*depot)) continue;
+        if (!FindWaitingCrate(*depot) || !IsReachable(depot)) continue;
         if (Hud().m_pSelectBuilding.Get() == depot) {
-            m_hand.Tap(HudLayout::BuildingButton.Centre());
+            Tap(HudLayout::BuildingButton.Centre(), "CollectCrate");
             return true;
         }
         return TapOnField(*depot);
@@ -188,15 +240,15 @@ bool BattlePlayer::PlaceBuilding(int catalogueNumber) {
         if (ghosts.empty()) return false;
         for (const CXBuilding* ghost : ghosts) {
             PVRTVec2 point;
-            if (FindOpenPoint(GetTapBox(*ghost), point)) {
-                m_hand.Tap(point);
+            if (FindOpenPoint(*ghost, point)) {
+                Tap(point, "PlaceBuilding");
                 return true;
             }
         }
         return LookAt(ghosts.front()->m_vPos.x);
     }
     if (Deselect()) return true;
-    m_hand.Tap({(*icon)->m_vPos.x, (*icon)->m_vPos.y});
+    Tap({(*icon)->m_vPos.x, (*icon)->m_vPos.y}, "PlaceBuilding");
     return true;
 }
 
@@ -204,11 +256,11 @@ bool BattlePlayer::Produce() {
     for (const auto& [building, list] :
          {std::pair{Building::Barracks, EquipList::Units}, std::pair{Building::Factory, EquipList::Mechanics}}) {
         for (CXBuilding* producer : OwnBuildings(building)) {
-            if (!producer->IsBuilt() || producer->m_vQueue.size() >= c_iQueueDepth) continue;
+            if (!producer->IsBuilt() || producer->m_vQueue.size() >= c_iQueueDepth || !IsReachable(producer)) continue;
             const CXEquipIcon* product = ChooseProduct(list);
             if (!product) continue;
             if (Select(producer)) return true;
-            m_hand.Tap({product->m_vPos.x, product->m_vPos.y});
+            Tap({product->m_vPos.x, product->m_vPos.y}, "Produce");
             return true;
         }
     }
@@ -217,23 +269,23 @@ bool BattlePlayer::Produce() {
 
 bool BattlePlayer::UpgradeBase() {
     CXBuilding* base = OwnBase();
-    if (!base || !Hud().m_bUpgradeUnlocked || base->m_eUpgrade != BaseUpgrade::None) return false;
+    if (!IsReachable(base) || !Hud().m_bUpgradeUnlocked || base->m_eUpgrade != BaseUpgrade::None) return false;
     if (Food().current < c_iBaseUpgradePrice || !IsAnyBuilt(Building::Barracks) || !IsAnyBuilt(Building::Factory))
         return false;
     const auto& heroes = GetIcons(EquipList::Heroes);
     if (std::ranges::none_of(heroes, [](const auto& icon) { return icon->IsUsable(); })) return false;
     if (Select(base)) return true;
-    m_hand.Tap(HudLayout::UpgradeButton.Centre());
+    Tap(HudLayout::UpgradeButton.Centre(), "UpgradeBase");
     return true;
 }
 
 bool BattlePlayer::CallHero() {
     CXBuilding* base = OwnBase();
-    if (!IsSuperBase(base) || base->m_vQueue.size() >= c_iQueueDepth) return false;
+    if (!IsSuperBase(base) || !IsReachable(base) || base->m_vQueue.size() >= c_iQueueDepth) return false;
     const CXEquipIcon* hero = ChooseProduct(EquipList::Heroes);
     if (!hero) return false;
     if (Select(base)) return true;
-    m_hand.Tap({hero->m_vPos.x, hero->m_vPos.y});
+    Tap({hero->m_vPos.x, hero->m_vPos.y}, "CallHero");
     return true;
 }
 
@@ -242,22 +294,22 @@ bool BattlePlayer::LaunchSkill() {
     const CXBuilding* base = OwnBase();
     if (!front || !base || front->m_vPos.x - base->m_vPos.x > c_fSkillReach) {
         if (Hud().m_iSkillArmed != 0) {
-            m_hand.Tap(HudLayout::SkillIcon(std::max(m_iArmedSkillSlot, 0)));
+            Tap(HudLayout::SkillIcon(std::max(m_iArmedSkillSlot, 0)), "LaunchSkill");
             return true;
         }
         return false;
     }
     if (Hud().m_iSkillArmed != 0) {
-        if (std::abs(CameraX() - front->m_vPos.x) > c_fLookSlack) return LookAt(front->m_vPos.x);
-        m_hand.Tap(HudLayout::LaunchButton.Centre());
+        if (!IsLookingAt(front->m_vPos.x)) return LookAt(front->m_vPos.x);
+        Tap(HudLayout::LaunchButton.Centre(), "LaunchSkill");
         m_iArmedSkillSlot = -1;
         return true;
     }
     const auto& skills = GetIcons(EquipList::Skills);
     for (int slot = 0; slot < std::ssize(skills); ++slot) {
         if (!skills[slot]->IsUsable() || !skills[slot]->IsCharged()) continue;
-        if (std::abs(CameraX() - front->m_vPos.x) > c_fLookSlack) return LookAt(front->m_vPos.x);
-        m_hand.Tap(HudLayout::SkillIcon(slot));
+        if (!IsLookingAt(front->m_vPos.x)) return LookAt(front->m_vPos.x);
+        Tap(HudLayout::SkillIcon(slot), "LaunchSkill");
         m_iArmedSkillSlot = slot;
         return true;
     }
@@ -272,18 +324,37 @@ bool BattlePlayer::Select(const CXBuilding* building) {
 bool BattlePlayer::Deselect() {
     const CXRenderUIinGame& hud = Hud();
     if (!hud.m_pSelectBuilding && hud.m_iBlendKind == 0 && Ghosts().empty()) return false;
-    m_hand.Tap(HudLayout::CancelButton.Centre());
+    Tap(HudLayout::CancelButton.Centre(), "Deselect");
     return true;
 }
 
 bool BattlePlayer::LookAt(float worldX) {
-    m_hand.Tap({ToStrip(worldX), HudLayout::Strip.Centre().y});
+    Tap({ToStrip(ClampToCamera(worldX)), HudLayout::Strip.Centre().y}, "LookAt");
     return true;
 }
 
+bool BattlePlayer::IsReachable(const CXBuilding* building) const {
+    const auto shunned = m_shunnedUntil.find(building);
+    return building && (shunned == m_shunnedUntil.end() || shunned->second < m_hand.GetDriver().GetFrameCount());
+}
+
 bool BattlePlayer::TapOnField(const CXBuilding& building) {
+    m_iTries = &building == m_pLastTarget ? m_iTries + 1 : 1;
+    m_pLastTarget = &building;
+    if (m_iTries > c_iTriesBeforeShunning) {
+        m_shunnedUntil[&building] = m_hand.GetDriver().GetFrameCount() + c_iShunFrames;
+        m_iTries = 0;
+    }
     PVRTVec2 point;
-    if (!FindOpenPoint(GetTapBox(building), point)) return LookAt(building.m_vPos.x);
-    m_hand.Tap(point);
+    if (!FindOpenPoint(building, point)) return LookAt(building.m_vPos.x);
+    Tap(point, "TapOnField");
     return true;
+}
+
+void BattlePlayer::Tap(PVRTVec2 at, const char* why) {
+    if (m_pTrace) {
+        *m_pTrace << m_hand.GetDriver().GetFrameCount() << ' ' << why << ' ' << at.x << ' ' << at.y << " food "
+                  << Food().current << " supply " << Supply().used << '/' << Supply().cap << '\n';
+    }
+    m_hand.Tap(at);
 }

@@ -2,6 +2,9 @@
 // launches skills, reading the battle's state to choose and touching the screen to act.
 #pragma once
 
+#include <iosfwd>
+#include <map>
+
 #include "frame/geometry/vectors.h"
 
 class Hand;
@@ -10,7 +13,8 @@ class CXBuilding;
 class BattlePlayer {
 public:
     // An idle player only answers what the tutorials and the result panel ask.
-    BattlePlayer(Hand& hand, bool idle) : m_hand(hand), m_bIdle(idle) {}
+    // With a trace, each touch is told there and why.
+    BattlePlayer(Hand& hand, bool idle, std::ostream* trace) : m_hand(hand), m_bIdle(idle), m_pTrace(trace) {}
 
     // Makes at most one touch, or waits a little.
     void Think();
@@ -28,8 +32,15 @@ private:
     bool Deselect();
     bool LookAt(float worldX);
     bool TapOnField(const CXBuilding& building);
+    void Tap(PVRTVec2 at, const char* why);
+    // A building that many taps have not reached is left alone for a while: something stands in front of it.
+    bool IsReachable(const CXBuilding* building) const;
 
     Hand& m_hand;
     bool m_bIdle;
+    std::ostream* m_pTrace;
     int m_iArmedSkillSlot = -1;
+    const CXBuilding* m_pLastTarget = nullptr;
+    int m_iTries = 0;
+    std::map<const CXBuilding*, long> m_shunnedUntil;
 };

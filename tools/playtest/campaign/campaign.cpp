@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "battle/rules/game_manager.h"
@@ -36,6 +37,18 @@ constexpr PVRTVec2 c_vNextAfterDefeat = {c_fScreenCentreX + 71, 268};
 
 bool IsHeroScene() {
     return CXRenderUIScript::IsPlaying(Tutorial::SceneFerrondo) || CXRenderUIScript::IsPlaying(Tutorial::SceneKorvath);
+}
+
+// The equipped catalogue numbers, units first; heroes and skills by their create IDs.
+std::string DescribeLoadout(const TSaveStage& slot) {
+    std::string text;
+    for (const Loadout* loadout :
+         {&slot.equippedUnits, &slot.equippedMechanics, &slot.equippedHeroes, &slot.equippedSkills}) {
+        for (const int item : *loadout) {
+            if (item != 0) text += fmt::format("{}{}", text.empty() ? "" : ", ", item);
+        }
+    }
+    return text;
 }
 
 class CampaignPlayer {
@@ -77,6 +90,7 @@ private:
     int m_iTargetArea = 0;
     int m_iTargetStage = 0;
     long m_iBattleStart = 0;
+    long m_iLastShot = -1;
 };
 
 CampaignResult CampaignPlayer::Play() {
@@ -96,7 +110,7 @@ void CampaignPlayer::Step() {
         m_pLastView = view;
         m_iViewSince = m_driver.GetFrameCount();
         if (view->m_eViewID == ViewID::Battle) {
-            m_pBattle = std::make_unique<BattlePlayer>(m_hand, m_options.idle);
+            m_pBattle = std::make_unique<BattlePlayer>(m_hand, m_options.idle, m_options.trace ? &m_log : nullptr);
             m_bBattleCounted = false;
             m_iBattleStart = m_driver.GetFrameCount();
             ++m_result.battles;
@@ -108,7 +122,7 @@ void CampaignPlayer::Step() {
         m_bStuck = true;
         return;
     }
-    if (view->m_eState != ViewState::Running || view->IsLeaving()) return m_driver.Step();
+    if (view->m_eState != ViewState::Running || view->IsLeaving() || !m_hand.IsReady()) return m_driver.Step();
 
     switch (view->m_eViewID) {
     case ViewID::Title: return OnTitle();
@@ -205,8 +219,9 @@ void CampaignPlayer::ChooseStage() {
     const TSaveStage& slot = Slot();
     m_iTargetArea = slot.highestArea;
     m_iTargetStage = slot.highestStage[m_iTargetArea];
-    // After losses, an easier stage of the same area pays for the next purchases.
-    if (m_iLossStreak >= c_iLossesBeforeReplay && m_iTargetStage > 0) --m_iTargetStage;
+    // After losses, an easier stage of the same area pays for the next purchases; the more losses, the easier.
+    const int stepsBack = m_iLossStreak - c_iLossesBeforeReplay + 1;
+    if (stepsBack > 0) m_iTargetStage = std::max(m_iTargetStage - stepsBack, 0);
 }
 
 void CampaignPlayer::OnMiniMap() {
@@ -222,6 +237,11 @@ void CampaignPlayer::OnMiniMap() {
 }
 
 void CampaignPlayer::OnBattle() {
+    const long played = m_driver.GetFrameCount() - m_iBattleStart;
+    if (!m_options.shotFolder.empty() && played / m_options.shotEvery != m_iLastShot) {
+        m_iLastShot = played / m_options.shotEvery;
+        m_driver.Screenshot(fmt::format("{}/battle-{:03}-{:06}.png", m_options.shotFolder, m_result.battles, played));
+    }
     if (CXGameManager::Get().IsNext()) return OnBattleEnd();
     if (AnswerTutorial() || AnswerPopUp()) return;
     m_pBattle->Think();
@@ -236,15 +256,17 @@ void CampaignPlayer::OnBattleEnd() {
         const bool frontier = CSStageSystem::m_iCurStage == m_iTargetArea &&
                               CSStageSystem::m_iCurStageMini == m_iTargetStage && m_iLossStreak < c_iLossesBeforeReplay;
         if (won && frontier) ++m_result.stages;
-        if (won) m_iLossStreak = frontier ? 0 : m_iLossStreak - 1;
+        // A won replay sends the player back to the frontier.
+        if (won) m_iLossStreak = frontier ? 0 : c_iLossesBeforeReplay - 1;
         if (!won) {
             ++m_result.losses;
             ++m_iLossStreak;
         }
         m_log << fmt::format(R"({{"battle": {}, "area": {}, "stage": {}, "won": {}, "frames": {}, "gold": {}, )"
-                             R"("slot_gold": {}, "kills": {}}})",
+                             R"("slot_gold": {}, "kills": {}, "loadout": [{}]}})",
                              m_result.battles, CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini, won,
-                             m_driver.GetFrameCount() - m_iBattleStart, game.m_iGold, Slot().gold, game.m_iKills)
+                             m_driver.GetFrameCount() - m_iBattleStart, game.m_iGold, Slot().gold, game.m_iKills,
+                             DescribeLoadout(Slot()))
               << std::endl;
     }
     if (AnswerPopUp()) return;

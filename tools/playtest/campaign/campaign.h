@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "frame/save/save_records.h"
 
@@ -14,6 +15,9 @@ struct CampaignOptions {
     bool noShop = false;  // Buy nothing but what the tutorials give.
     long maxFrames = 0;   // 0: no limit but the battles'.
     int maxBattles = 400;
+    std::string shotFolder;  // Where to keep a picture of every battle now and then; empty for none.
+    int shotEvery = 1000;    // frames
+    bool trace = false;      // Tell every touch in battle, and why.
 };
 
 struct CampaignResult {

@@ -9,6 +9,10 @@ void Hand::WaitForTurn() {
     ++m_iTouches;
 }
 
+bool Hand::IsReady() const {
+    return m_driver.GetFrameCount() >= m_iNextTouchFrame;
+}
+
 void Hand::Tap(PVRTVec2 at) {
     WaitForTurn();
     m_driver.Tap(at);

@@ -18,6 +18,9 @@ public:
     // Runs frames without touching.
     void Wait(int frames);
 
+    // Whether a touch may begin now. A player who looks before he waits touches what has moved since.
+    bool IsReady() const;
+
     long GetTouches() const { return m_iTouches; }
     Driver& GetDriver() { return m_driver; }
 

@@ -32,9 +32,18 @@ int FirstNumber(ShopTab tab) {
     return LoadoutLayout::Of(tab).firstNumber;
 }
 
-// What one more of a line costs to own or to raise.
+// The skills that strike, dearest last. The buffs are not bought: the player launches at the enemy.
+constexpr int c_iStrikingSkills[] = {Catalogue::Fence, Catalogue::Helicopter, Catalogue::MineBomb, Catalogue::Nuclear};
+
+int SkillRank(int number) {
+    const auto found = std::ranges::find(c_iStrikingSkills, number);
+    return found == std::end(c_iStrikingSkills) ? -1 : static_cast<int>(found - std::begin(c_iStrikingSkills));
+}
+
+// How much the player thinks of an owned item: what it cost, and for a skill its kind before its level.
 int Worth(int number) {
     const int owned = Slot().GetOwned(number);
+    if (Catalogue::IsSkill(number)) return SkillRank(number) * 10 + owned;
     if (Catalogue::IsUnit(number) || Catalogue::IsMechanic(number)) return GetItemPrice(number);
     return GetItemPrice(number, std::max(owned - 1, 0)) + 1;
 }
@@ -103,7 +112,7 @@ std::optional<Shopper::Wish> Shopper::ChooseWish() const {
                 const bool firstTier = (number - FirstNumber(tab)) % Catalogue::Tiers == 0;
                 if (owned == 0 && (firstTier || slot.IsOwned(number - 1)))
                     consider({tab, number, GetItemPrice(number), Deal::Buy});
-            } else if (owned < Catalogue::Tiers) {
+            } else if (owned < Catalogue::Tiers && (tab != ShopTab::Skills || SkillRank(number) >= 0)) {
                 consider({tab, number, GetItemPrice(number, owned), owned == 0 ? Deal::Buy : Deal::Upgrade});
             }
         }

@@ -23,6 +23,9 @@ void Declare(Flags& flags) {
     flags.Add("--idle", g_campaign.idle, "In battle, touch only what the tutorials and the result panel ask for");
     flags.Add("--no-shop", g_campaign.noShop, "Buy nothing but what the tutorials give");
     flags.Add("--max-battles", g_campaign.maxBattles, "Give up after this many battles");
+    flags.Add("--shots", g_campaign.shotFolder, "Keep a picture of every battle now and then in this folder");
+    flags.Add("--shot-every", g_campaign.shotEvery, "Frames between the pictures");
+    flags.Add("--trace", g_campaign.trace, "Tell every touch in battle, and why");
     flags.Add("--max-frames", g_campaign.maxFrames, "Give up after this many frames (0: no limit)");
 }
 
