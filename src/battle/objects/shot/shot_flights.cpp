@@ -132,7 +132,8 @@ void FlySteepLob(CXShoot& shot) {
     PointAlongFlight(shot);
 }
 
-// Drifts back out of its tube before the engine fires.
+// Drifts back out of its tube before the engine fires. Its puffs play out and go: one held on its first frame has no
+// life to end it, and a torpedo leaves one every tick.
 void FlyTorpedo(CXShoot& torpedo) {
     if (torpedo.m_iTick < 10) {
         torpedo.m_vVel.x = -3.2f * torpedo.FacingSign();
