@@ -43,12 +43,14 @@ inline const CXRenderPopUp* UntilBoxReady(Driver& driver, int maxFrames = 100) {
     return driver.Until(ready, maxFrames) ? CXRenderPopUp::Find() : nullptr;
 }
 
-// Taps a button of the box that is up, which must be the one named.
+// Taps a button of the box that is up, which must be the one named, and waits until the box has gone or another
+// has come up in its place.
 inline void AnswerBox(Driver& driver, const std::string& title, PopUpAnswer answer) {
     const CXRenderPopUp* box = UntilBoxReady(driver);
     ASSERT_NE(box, nullptr) << "no box for " << title;
     ASSERT_EQ(box->m_strTitle, title);
     driver.Tap(box->GetButtonCentre(answer));
+    driver.Until([box] { return box->m_bEnable || !box->IsShown(); }, 10);
 }
 
 // Taps the highlight that the running tutorial waits on, once it waits. False when no tutorial runs.
