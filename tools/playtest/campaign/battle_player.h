@@ -14,7 +14,7 @@ class BattlePlayer {
 public:
     // An idle player only answers what the tutorials and the result panel ask.
     // With a trace, each touch is told there and why.
-    BattlePlayer(Hand& hand, bool idle, std::ostream* trace) : m_hand(hand), m_bIdle(idle), m_pTrace(trace) {}
+    BattlePlayer(Hand& hand, bool idle, std::ostream* trace = nullptr) : m_hand(hand), m_bIdle(idle), m_pTrace(trace) {}
 
     // Makes at most one touch, or waits a little.
     void Think();
