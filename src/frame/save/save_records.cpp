@@ -78,6 +78,8 @@ void TSaveStage::BringIntoRange() {
     Clamp(highestArea, 0, c_iAreaCount - 1);
     for (int area = 0; area < c_iAreaCount; ++area) Clamp(highestStage[area], 0, StageCountOfArea(area) - 1);
     difficulty = std::clamp(difficulty, Difficulty::VeryEasy, Difficulty::Hard);
+    // Gold is never spent below 0, and a damaged file must not leave the player in debt.
+    for (std::int32_t* total : {&gold, &score, &kills}) *total = std::max(*total, 0);
 
     EmptyStrangers(equippedUnits, c_unitNumbers);
     EmptyStrangers(equippedMechanics, c_mechanicNumbers);
