@@ -12,6 +12,14 @@ class CXObj;
 
 enum class GameEnd { Running, Won, Lost };
 
+// The result panel's buttons, by their top left corner: the next button alone after a win, retry and next after a loss.
+namespace ResultLayout {
+constexpr PVRTVec2 ButtonSize = {102, 40};
+constexpr PVRTVec2 LoneButton = {c_fScreenCentreX - 51, 248};
+constexpr PVRTVec2 LeftButton = {c_fScreenCentreX - 122, 248};
+constexpr PVRTVec2 RightButton = {c_fScreenCentreX + 20, 248};
+}  // namespace ResultLayout
+
 class CXGameManager : public CSingleton<CXGameManager> {
 public:
     // Side 0 is the player and side 1 the enemy, as with the groups of their models. Other sides have no base.

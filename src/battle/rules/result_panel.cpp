@@ -21,10 +21,10 @@ constexpr int c_iSweepFrames = 50;
 // The motions of the panel's sheet. The arena's own sheet has only its panel and its button.
 enum PanelMotion { VictoryPanel, DefeatPanel, NextAfterVictory, Retry, NextAfterDefeat, NextInArena = 1 };
 
-constexpr PVRTVec2 c_vButtonSize = {102, 40};
-constexpr PVRTVec2 c_vLoneButton = {c_fScreenCentreX - 51, 248};
-constexpr PVRTVec2 c_vLeftButton = {c_fScreenCentreX - 122, 248};
-constexpr PVRTVec2 c_vRightButton = {c_fScreenCentreX + 20, 248};
+constexpr PVRTVec2 c_vButtonSize = ResultLayout::ButtonSize;
+constexpr PVRTVec2 c_vLoneButton = ResultLayout::LoneButton;
+constexpr PVRTVec2 c_vLeftButton = ResultLayout::LeftButton;
+constexpr PVRTVec2 c_vRightButton = ResultLayout::RightButton;
 
 constexpr float c_fBattleColumn = 257;
 constexpr float c_fTotalColumn = 373;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/battle_hand.h"
 #include "battle/names/create_ids.h"
 #include "battle/objects/building/building.h"
 #include "battle/objects/scenery/camera.h"
@@ -21,24 +22,10 @@
 
 namespace {
 
+using namespace battle_test;
+
 CXRenderUIScript& Script() {
     return CXRenderUIScript::Get();
-}
-
-CXRenderUIinGame& Hud() {
-    return CXRenderUIinGame::Get();
-}
-
-CXBuilding* OwnBase() {
-    return static_cast<CXBuilding*>(CXGameManager::Get().GetBase(Side::Player));
-}
-
-std::vector<CXBuilding*> OwnBuildings(int createID) {
-    std::vector<CXBuilding*> found;
-    for (CXModel* model : CXObjManager::Models(Group::Player)) {
-        if (model->m_iCreateID == createID && !model->IsDelete()) found.push_back(static_cast<CXBuilding*>(model));
-    }
-    return found;
 }
 
 const CXBuilding* FindBuildingAt(int createID, PVRTVec3 site) {
@@ -141,7 +128,7 @@ TEST_F(TutorialTest, FirstBattleTeachesEachStepThenLetsTheBattleBegin) {
     EXPECT_EQ(PlayToTheEnd(all), (std::vector{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(Script().m_bActive);
     EXPECT_TRUE(IsMarked(0));
-    EXPECT_TRUE(m_driver.Until([] { return OwnBuildings(Unit::Fighter).size() == 1; }))
+    EXPECT_TRUE(m_driver.Until([] { return Find(Group::Player, Unit::Fighter).size() == 1; }))
         << "the unit of step 1 comes out once the battle runs";
 }
 
@@ -167,7 +154,7 @@ TEST_F(TutorialTest, BaseUpgradeLessonBuildsUpgradesAndCallsAHero) {
     EXPECT_TRUE(IsMarked(9));
     EXPECT_EQ(OwnBase()->m_eUpgrade, BaseUpgrade::Done);
     EXPECT_EQ(CXBuildManagerinGame::Get().m_food[Side::Player].current, food) << "the whole lesson is free";
-    EXPECT_TRUE(m_driver.Until([] { return !OwnBuildings(Hero::Sword).empty(); }, 600))
+    EXPECT_TRUE(m_driver.Until([] { return !Find(Group::Player, Hero::Sword).empty(); }, 600))
         << "the hero of the last step comes out";
 }
 

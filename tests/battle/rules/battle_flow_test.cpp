@@ -1,0 +1,235 @@
+// Whole battles played by touches: how each kind of stage ends, what it pays, where it leads, and the pause menu.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "battle/battle_hand.h"
+#include "battle/rules/unit_costs.h"
+#include "battle/rules/waves/arena_script_manager.h"
+#include "battle/ui/panels/panel_layout.h"
+#include "battle/ui/panels/pause.h"
+#include "battle/ui/tutorial/render_ui_script.h"
+#include "frame/app/game_state.h"
+#include "frame/app/render_engine.h"
+
+namespace {
+
+using namespace battle_test;
+
+// The grade's share of a clear: kills in a clock minute of 20 ticks a second, 50 from 14.4 and 100 from 17.28.
+int GetGradeBonus(int kills, int playTicks) {
+    const double perMinute = kills / (playTicks / 20.0 / 60.0);
+    if (perMinute >= 17.28) return 100;
+    return perMinute >= 14.400001 ? 50 : 0;
+}
+
+class BattleFlowTest : public testing::Test {
+protected:
+    BattleFlowTest() {
+        // Only the tests of the review prompt want it.
+        CXFileItemSystems::Record().reviewPrompts = 100;
+        CXFileItemSystems::Write();
+    }
+
+    // Runs the battle to its end, and answers the gold it had earned before the end banked it. The player takes
+    // turns only while the enemy base stands firm, so that the last frames are watched one by one.
+    int PlayToTheEnd(const std::function<void()>& turn = {}, int frames = 30000) {
+        const auto isFirm = [] {
+            const CXObj* base = Game().GetBase(Side::Enemy);
+            return base && base->m_fHP > base->m_fMaxHP / 2;
+        };
+        int battleGold = 0;
+        const long last = m_driver.GetFrameCount() + frames;
+        while (!Game().IsNext() && m_driver.GetFrameCount() < last) {
+            battleGold = Game().m_iGold;
+            if (turn && isFirm()) {
+                turn();
+            } else {
+                m_driver.Step();
+            }
+        }
+        EXPECT_TRUE(Game().IsNext());
+        m_driver.Step();
+        return battleGold;
+    }
+
+    // A player who keeps the base's Barracks producing its one kind of unit.
+    void ProduceFromTheBase() {
+        m_driver.Step(10);
+        if (!m_hand.Select(*OwnBase())) return;
+        const EquipIcons* bar = Hud().GetBarIcons();
+        if (!bar || bar->empty()) return;
+        const CXEquipIcon& unit = *bar->front();
+        const std::size_t queued = OwnBase()->m_vQueue.size();
+        if (queued >= 2 || Food().current < FindUnitCost(Side::Player, unit.m_iCreateID)->foodCost) return;
+        m_hand.Tap(unit);
+        m_iQueued += OwnBase()->m_vQueue.size() > queued;
+    }
+
+    Driver m_driver;
+    BattleHand m_hand{m_driver};
+    int m_iQueued = 0;
+};
+
+TEST_F(BattleFlowTest, StoryStageWonAtTheFrontierPaysItsRewardAndOpensTheNextStage) {
+    Slot().highestStage[0] = 1;
+    Slot().equippedUnits = {3};
+    Slot().SetOwned(3, 1);
+    Slot().gold = 1000;
+    WriteSave();
+    m_driver.OpenBattle(0, 1);
+
+    const int battleGold = PlayToTheEnd([&] { ProduceFromTheBase(); });
+    ASSERT_EQ(Game().m_iGameEnd, GameEnd::Won);
+    EXPECT_GT(m_iQueued, 0);
+    const int reward = 20 * 1 + 300 + GetGradeBonus(Game().m_iKills, Game().m_iPlayTicks) + battleGold;
+    EXPECT_EQ(Game().m_iGold, reward);
+    EXPECT_EQ(Slot().gold, 1000 + reward);
+    EXPECT_EQ(Slot().highestStage[0], 2);
+    EXPECT_EQ(Slot().kills, Game().m_iKills);
+    EXPECT_FALSE(CXRenderPopUp::Get().IsShown()) << "the first stages ask for no review";
+
+    ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LoneButton));
+    EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
+}
+
+TEST_F(BattleFlowTest, StoryStageLostKeepsAThirdOfTheGoldAndOffersRetryOrTheMap) {
+    CXFileItemSystems::Record().reviewPrompts = 0;
+    CXFileItemSystems::Write();
+    Slot().highestStage[2] = 0;
+    Slot().highestArea = 2;
+    WriteSave();
+    m_driver.OpenBattle(2, 0);
+
+    const int battleGold = PlayToTheEnd();
+    ASSERT_EQ(Game().m_iGameEnd, GameEnd::Lost);
+    EXPECT_GT(battleGold, 0);
+    EXPECT_EQ(Slot().gold, static_cast<int>(battleGold * 0.35));
+    EXPECT_EQ(Slot().highestStage[2], 0);
+
+    // The review prompt comes first, and the panel takes no touch while it shows.
+    ASSERT_TRUE(m_driver.Until([] { return Game().m_iResultFrames > 50; }));
+    ASSERT_TRUE(CXRenderPopUp::Get().IsShown());
+    m_hand.Tap(ResultLayout::LeftButton + ResultLayout::ButtonSize / 2);
+    EXPECT_FALSE(CXRenderEngine::IsLeaving());
+    m_hand.Answer(PopUpAnswer::No);
+    CXFileItemSystems::Read();
+    EXPECT_EQ(CXFileItemSystems::Record().reviewPrompts, 0) << "declining starts the count again";
+
+    const CXViewEntry* lost = CXRenderEngine::GetView();
+    ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LeftButton));
+    ASSERT_TRUE(m_driver.Until([&] { return CXRenderEngine::GetView() != lost; }));
+    ASSERT_TRUE(m_driver.UntilView(ViewID::Battle));
+    EXPECT_FALSE(Game().IsNext()) << "the retry is a fresh battle";
+
+    PlayToTheEnd();
+    ASSERT_EQ(Game().m_iGameEnd, GameEnd::Lost);
+    m_driver.Until([] { return CXRenderPopUp::Get().IsShown(); });
+    m_hand.Answer(PopUpAnswer::No);
+    ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::RightButton));
+    EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
+}
+
+TEST_F(BattleFlowTest, TimeAttackIsWonWhenTheClockRunsOut) {
+    Slot().highestStage[0] = 4;
+    WriteSave();
+    m_driver.OpenBattle(0, 4);
+    ASSERT_TRUE(CXGameMode::Is(GameMode::TimeAttack));
+    const long start = m_driver.GetFrameCount();
+
+    const int battleGold = PlayToTheEnd();
+    ASSERT_EQ(Game().m_iGameEnd, GameEnd::Won);
+    // Five clock minutes, after the hundred frames before the clock shows.
+    EXPECT_NEAR(static_cast<double>(m_driver.GetFrameCount() - start), 6100, 3);
+    EXPECT_EQ(Game().m_iGold, 20 * 4 + 300 + GetGradeBonus(Game().m_iKills, Game().m_iPlayTicks) + battleGold);
+    EXPECT_EQ(Slot().highestStage[0], 5);
+
+    ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LoneButton));
+    EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
+}
+
+// Everything that moves in a battle, to compare two moments.
+struct Snapshot {
+    std::vector<PVRTVec3> positions;
+    std::vector<int> ticks;
+    int food, playTicks, clock;
+
+    static Snapshot Take() {
+        Snapshot shot{.food = Food().current,
+                      .playTicks = Game().m_iPlayTicks,
+                      .clock = CXArenaScriptManager::Get().m_iTimeLimit};
+        for (int group = 0; group < CXObjManager::c_iListCount; ++group) {
+            for (const CXObj* object : CXObjManager::Objects(group)) {
+                shot.positions.push_back(object->m_vPos);
+                shot.ticks.push_back(object->m_iTick);
+            }
+        }
+        return shot;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+TEST_F(BattleFlowTest, PauseFreezesTheWholeBattleUntilResumed) {
+    m_driver.OpenBattle(0, 4);
+    m_driver.Step(800);
+    m_hand.Tap(MenuLayout::PauseButton);
+    ASSERT_TRUE(CXRenderPause::Get().m_bEnable);
+
+    const Snapshot paused = Snapshot::Take();
+    m_driver.Step(300);
+    EXPECT_TRUE(Snapshot::Take() == paused);
+
+    m_hand.Tap(MenuLayout::BackButton);
+    EXPECT_FALSE(CXRenderPause::Get().m_bEnable);
+    m_driver.Step(5);
+    const Snapshot resumed = Snapshot::Take();
+    EXPECT_LT(resumed.clock, paused.clock);
+    EXPECT_GT(resumed.playTicks, paused.playTicks);
+}
+
+TEST_F(BattleFlowTest, PauseMenuLeavesOnlyOnAConfirmation) {
+    const struct {
+        CXRenderPause::Choice choice;
+        ViewID next;
+    } cases[] = {
+        {CXRenderPause::Restart, ViewID::Battle},
+        {CXRenderPause::GiveUp, ViewID::Map},
+        {CXRenderPause::MainMenu, ViewID::Title},
+    };
+    Slot().gold = 500;
+    WriteSave();
+    for (const auto& [choice, next] : cases) {
+        SCOPED_TRACE(choice);
+        m_driver.OpenBattle(0, 2);
+        m_driver.Step(100);
+        const CXViewEntry* battle = CXRenderEngine::GetView();
+        m_hand.Tap(MenuLayout::PauseButton);
+
+        m_hand.Tap(MenuLayout::ChoiceButton(choice));
+        ASSERT_TRUE(CXRenderPopUp::Get().IsShown());
+        m_hand.Answer(PopUpAnswer::No);
+        m_driver.Step(30);
+        EXPECT_FALSE(CXRenderEngine::IsLeaving());
+        EXPECT_TRUE(CXRenderPause::Get().m_bEnable) << "the menu stays open";
+
+        m_hand.Tap(MenuLayout::ChoiceButton(choice));
+        m_hand.Answer(PopUpAnswer::Yes);
+        ASSERT_TRUE(m_driver.Until([&] { return CXRenderEngine::GetView() != battle; }));
+        EXPECT_TRUE(m_driver.UntilView(next));
+        CXFileStageSystems::Read();
+        EXPECT_EQ(Slot().gold, 500) << "nothing of the battle is saved";
+    }
+}
+
+TEST_F(BattleFlowTest, EveryStageLoadsAndRunsAMinute) {
+    for (int area = 0; area < c_iAreaCount; ++area) {
+        for (int mini = 0; mini < StageCountOfArea(area); ++mini) {
+            m_driver.OpenBattle(area, mini);
+            m_driver.Step(3000);
+            ASSERT_EQ(m_driver.GetView(), ViewID::Battle) << area << "-" << mini;
+            EXPECT_TRUE(OwnBase() || Game().IsNext()) << area << "-" << mini;
+        }
+    }
+}
+
+}  // namespace
