@@ -38,7 +38,7 @@ void CXViewEntry::OnLoading() {
     if (m_eViewID == ViewID::Battle || m_eViewID == ViewID::Shop) CDrawFont::Loading();
 
     if (m_iTick == 0) {
-        CXFileOptionSystems::Read();
+        if (CXFileOptionSystems::Find()) CXFileOptionSystems::Read();
         IncCurTick();
     } else if (!m_bLoaded) {
         const int answer = OnLoadTexture();

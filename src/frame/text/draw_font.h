@@ -28,6 +28,7 @@ public:
     static COLORF RgbCol(float r, float g, float b) { return {r, g, b}; }
     static COLORF RgbCol(PVRTVec3 rgb) { return {rgb.x, rgb.y, rgb.z}; }
     static std::string ToString(int number) { return std::to_string(number); }
+    static std::string ToString(std::string_view text) { return std::string(text); }
     // A text that starts with no number gives 0.
     static int ToInt(const std::string& text);
     static float ToFloat(const std::string& text);
