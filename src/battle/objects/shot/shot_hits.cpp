@@ -148,6 +148,8 @@ void CXShoot::LeaveBlast() {
     for (int i = 0; i < 3; ++i) SpawnFx(Fx::Trail, *this, centre + RandomBurstOffset(10), m_vScale);
 }
 
+// The explosion plays out and goes. Held on its first frame it would stand on the ground for good, since it has no
+// life, and keep hurting whoever walked into it.
 void CXShoot::LeaveExplosion() {
     CXObj* explosion = SpawnInGroup(Shot::Explosion, m_iGroup, GroundPoint());
     explosion->m_vScale = FlatScale(0.8f);
