@@ -27,13 +27,20 @@ std::unique_ptr<_MyBitmap> Download(const std::string& url, const std::string& l
     return picture;
 }
 
+// The fresh picture, or else the one stored under that name before.
+std::unique_ptr<_MyBitmap> Fetch(const std::string& url, const std::string& name) {
+    const std::string localName = std::filesystem::absolute(host::WritableDirectory() + name);
+    if (std::unique_ptr<_MyBitmap> picture = Download(url, localName)) return picture;
+    return host::FileExists(localName + ".png") ? CXTextureLoader::LoadPNG(localName, c_iMaxPicturePixels) : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<_MyBitmap> CXLayerUrlDownload::Load(const std::string& name) {
     const std::string url = GetAdvertisementUrl(name + ".png");
-    if (url.empty()) return nullptr;
+    return url.empty() ? nullptr : Fetch(url, name);
+}
 
-    const std::string localName = std::filesystem::absolute(host::WritableDirectory() + name);
-    if (std::unique_ptr<_MyBitmap> picture = Download(url, localName)) return picture;
-    return host::FileExists(localName + ".png") ? CXTextureLoader::LoadPNG(localName, c_iMaxPicturePixels) : nullptr;
+std::unique_ptr<_MyBitmap> CXLayerUrlDownload::create(const char* url) {
+    return url && *url ? Fetch(url, "adv_1522") : nullptr;
 }

@@ -13,4 +13,6 @@ class CXLayerUrlDownload {
 public:
     // Blocks for three seconds at most. A failed download gives the picture of an earlier one, or null.
     static std::unique_ptr<_MyBitmap> Load(const std::string& name);
+    // The same for a whole address, kept in the save folder as "adv_1522.png". Nothing shows it yet.
+    static std::unique_ptr<_MyBitmap> create(const char* url);
 };
