@@ -36,8 +36,10 @@ void CXGameStore::failedTransaction() {
     m_bBusy = false;
 }
 
+// One index beyond the packs is taken as well; no product answers to it, so it only holds the store busy until the
+// store reports a failure.
 void CXGameInApps::RequestProduct(int index) {
-    if (index < 0 || index >= std::ssize(c_strProductIDs)) return;
+    if (index < 0 || index > std::ssize(c_strProductIDs)) return;
     m_iProduct = index;
     m_store.m_bBusy = true;
 }
