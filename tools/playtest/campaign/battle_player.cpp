@@ -34,6 +34,7 @@ constexpr float c_fPadClearance = 75;
 constexpr std::size_t c_iQueueDepth = 2;
 constexpr int c_iMaxDepots = 5;
 constexpr int c_iRoomyPlaces = 2;
+constexpr int c_iThinArmy = 3;
 // More Barracks spend food that would otherwise stand at its maximum.
 constexpr int c_iMaxBarracks = 3;
 constexpr float c_fIdleFood = 0.8f;
@@ -155,16 +156,17 @@ bool HasSupplyRoom(const CXEquipIcon& icon) {
 
 // The dearest icon that supply has room for, if the food pays for it. While supply is short, the last places wait
 // for the dearest kind, which makes the most of them.
-const CXEquipIcon* ChooseProduct(EquipList list) {
+const CXEquipIcon* ChooseProduct(EquipList list, bool evenIfDear = false) {
     const CXEquipIcon* best = nullptr;
     const CXEquipIcon* dearest = nullptr;
     for (const auto& icon : GetIcons(list)) {
         if (!icon->IsUsable() || !HasSupplyRoom(*icon)) continue;
         if (list == EquipList::Heroes && !icon->IsCharged()) continue;
         if (!dearest || FoodCost(*icon) > FoodCost(*dearest)) dearest = icon.get();
-        if (FoodCost(*icon) > Food().current) continue;
+        if (FoodCost(*icon) > Food().current && !evenIfDear) continue;
         if (!best || FoodCost(*icon) > FoodCost(*best)) best = icon.get();
     }
+    if (evenIfDear) return dearest;
     const bool roomy = Supply().used + c_iRoomyPlaces <= Supply().cap;
     return roomy || best == dearest ? best : nullptr;
 }
@@ -172,6 +174,27 @@ const CXEquipIcon* ChooseProduct(EquipList list) {
 // Supply bounds the army, and every depot raises it; one more is wanted before the last place is taken.
 bool IsSupplyNearlyFull() {
     return Supply().used + 1 >= Supply().cap;
+}
+
+// The building's icon can be used, and a plot is free for it.
+bool IsOffered(int catalogueNumber) {
+    const auto& icons = GetIcons(EquipList::Buildings);
+    const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->m_iNumber == catalogueNumber; });
+    return icon != icons.end() && (*icon)->IsUsable() && !Hud().m_bBuildSpotFull;
+}
+
+bool HasUsableIcon(EquipList list) {
+    return std::ranges::any_of(GetIcons(list), [](const auto& icon) { return icon->IsUsable(); });
+}
+
+// Too few fighters stand to hold the field while food is put by.
+bool IsArmyThin() {
+    int standing = 0;
+    for (const CXModel* model : CXObjManager::Models(Group::Player)) {
+        const bool fighter = model->m_iUnitClass != UnitClass::Building && model->m_iUnitClass != UnitClass::Ghost;
+        standing += fighter && !model->IsDeActive();
+    }
+    return standing < c_iThinArmy;
 }
 
 bool IsFoodIdle() {
@@ -204,13 +227,45 @@ const CXObj* FindFront() {
 
 void BattlePlayer::Think() {
     if (m_bIdle) return m_hand.Wait(Hand::c_iFramesBetweenTouches);
+    if (CollectCrate() || LaunchSkill()) return;
+    const Investment next = ChooseInvestment();
+    if (next != Investment::None && Invest(next)) return;
+    // Food is put by for what comes next, unless the army is too thin to hold the field meanwhile.
+    const bool saving = next != Investment::None && !IsArmyThin();
+    if (!saving && Produce()) return;
+    m_hand.Wait(Hand::c_iFramesBetweenTouches);
+}
+
+BattlePlayer::Investment BattlePlayer::ChooseInvestment() const {
     const auto barracks = OwnBuildings(Building::Barracks);
-    const bool acted = CollectCrate() || (barracks.empty() && PlaceBuilding(Catalogue::Barracks)) ||
-                       (IsSupplyNearlyFull() && PlaceBuilding(Catalogue::SupplyDepot)) || Produce() || LaunchSkill() ||
-                       CallHero() || UpgradeBase() ||
-                       (OwnBuildings(Building::Factory).empty() && PlaceBuilding(Catalogue::Factory)) ||
-                       (IsFoodIdle() && std::ssize(barracks) < c_iMaxBarracks && PlaceBuilding(Catalogue::Barracks));
-    if (!acted) m_hand.Wait(Hand::c_iFramesBetweenTouches);
+    const CXBuilding* base = OwnBase();
+    if (barracks.empty() && IsOffered(Catalogue::Barracks)) return Investment::Barracks;
+    if (IsSupplyNearlyFull() && std::ssize(OwnBuildings(Building::SupplyDepot)) < c_iMaxDepots &&
+        IsOffered(Catalogue::SupplyDepot))
+        return Investment::Depot;
+    if (HasUsableIcon(EquipList::Mechanics) && OwnBuildings(Building::Factory).empty() && IsOffered(Catalogue::Factory))
+        return Investment::Factory;
+    if (IsReachable(base) && Hud().m_bUpgradeUnlocked && base->m_eUpgrade == BaseUpgrade::None &&
+        HasUsableIcon(EquipList::Heroes) && IsAnyBuilt(Building::Barracks) && IsAnyBuilt(Building::Factory))
+        return Investment::Upgrade;
+    if (IsSuperBase(base) && IsReachable(base) && base->m_vQueue.size() < c_iQueueDepth &&
+        ChooseProduct(EquipList::Heroes, true))
+        return Investment::Hero;
+    if (IsFoodIdle() && std::ssize(barracks) < c_iMaxBarracks && IsOffered(Catalogue::Barracks))
+        return Investment::Barracks;
+    return Investment::None;
+}
+
+bool BattlePlayer::Invest(Investment investment) {
+    switch (investment) {
+    case Investment::Barracks: return PlaceBuilding(Catalogue::Barracks);
+    case Investment::Depot: return PlaceBuilding(Catalogue::SupplyDepot);
+    case Investment::Factory: return PlaceBuilding(Catalogue::Factory);
+    case Investment::Upgrade: return UpgradeBase();
+    case Investment::Hero: return CallHero();
+    case Investment::None: break;
+    }
+    return false;
 }
 
 bool BattlePlayer::CollectCrate() {

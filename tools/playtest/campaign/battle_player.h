@@ -20,6 +20,11 @@ public:
     void Think();
 
 private:
+    // What food is put by for, in the order the player wants them.
+    enum class Investment { None, Barracks, Depot, Factory, Upgrade, Hero };
+
+    Investment ChooseInvestment() const;
+    bool Invest(Investment investment);
     bool CollectCrate();
     bool PlaceBuilding(int catalogueNumber);
     bool Produce();
