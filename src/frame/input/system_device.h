@@ -47,6 +47,11 @@ public:
     void CheckUIRotationLandsacpe();
     void UIRotationLandscape(LandScape mode) { CXDeviceRendering::SetLandScape(mode); }
 
+    // For the app's going to the background and its return, though the host does without them. A battle still being
+    // fought stops behind its pause menu; the return brings back the screen side that was left.
+    void OnPause();
+    void OnResume();
+
 private:
     const XTouchControl* FindLastTouch(int mask) const;
 
