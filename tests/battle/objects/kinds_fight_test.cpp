@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/factory/catalogue.h"
+#include "battle/names/kind_set.h"
+#include "battle/objects/field_fixture.h"
+
+namespace {
+
+constexpr int c_iAttackPatience = 400;
+// A dead model that never finishes its fall is faded out after this long anyway, which would hide the fault.
+constexpr int c_iDeathPatience = 200;
+constexpr float c_fSturdy = 1e5f;
+
+// Takes every blow and gives none back, and keeps its place.
+CXModel* StandIn(int opposingGroup, PVRTVec3 position) {
+    CXModel* dummy = Enter(opposingGroup == Group::Enemy ? Zombie::Walker : Unit::Police, position);
+    dummy->m_fHP = dummy->m_fMaxHP = c_fSturdy;
+    dummy->m_fSpeed = 0;
+    dummy->m_bAIOff = true;
+    return dummy;
+}
+
+using KindsFight = FieldTest;
+
+// Heroes are out of reach while they enter, and come out a little ahead of where they were made.
+void WaitForEntrance(const CXModel& fighter) {
+    Step();
+    for (int frame = 0; frame < 300 && fighter.m_bEntranceRunning; ++frame) Step();
+}
+
+// The transforming mecha chooses from the second half of its table once it has changed.
+bool IsSecondFormEntry(int createID, const std::vector<XModelAttack>& table, std::size_t entry) {
+    return createID == Hero::MartialMecha && entry >= table.size() / 2;
+}
+
+void TakeSecondForm(CXModel& mecha) {
+    mecha.m_fHP = mecha.m_fMaxHP * 0.7f;
+    Step();
+    for (int frame = 0; frame < 300 && mecha.m_bMotionLock; ++frame) Step();
+    ASSERT_TRUE(mecha.m_bTransformed);
+    ASSERT_FALSE(mecha.m_bMotionLock);
+}
+
+// Only the one entry is ever chosen, as soon as the fighter is in its range.
+void OnlyEntry(CXModel& fighter, const std::vector<XModelAttack>& table, std::size_t entry) {
+    fighter.m_listAttacks = table;
+    for (std::size_t other = 0; other < table.size(); ++other) fighter.m_listAttacks[other].chance = 0;
+    fighter.m_listAttacks[entry].chance = 100;
+    fighter.m_listAttacks[entry].tickDivisor = 1;
+}
+
+std::string Motions(const std::vector<int>& seen) {
+    std::string text;
+    for (const int motion : seen) text += std::to_string(motion) + ' ';
+    return text;
+}
+
+TEST_F(KindsFight, EveryKindHurtsAStandingOpponentWithEachAttack) {
+    for (const FighterKind& kind : FighterKinds()) {
+        ClearField();
+        CXModel* probe = Enter(kind.id, c_vMidField);
+        const std::vector<XModelAttack> table = probe->m_listAttacks;
+        probe->SendDestroy();
+        for (std::size_t entry = 0; entry < table.size(); ++entry) {
+            // The final boss's guns and strikes do its fighting; it has no blow of its own to choose.
+            if (table[entry].maxRange == 0) continue;
+            ClearField();
+            const Ref<CXModel> fighter = Enter(kind.id, c_vMidField);
+            OnlyEntry(*fighter, table, entry);
+            WaitForEntrance(*fighter);
+            if (IsSecondFormEntry(kind.id, table, entry)) TakeSecondForm(*fighter);
+            const float reach = (table[entry].minRange + table[entry].maxRange) / 2;
+            const int opposing = fighter->m_iGroup == Group::Player ? Group::Enemy : Group::Player;
+            PVRTVec3 place = fighter->Ahead({reach, 0, 0});
+            place.y = c_fGroundY;
+            const Ref<CXModel> dummy = StandIn(opposing, place);
+            std::vector<int> seen;
+            int frame = 0;
+            for (; frame < c_iAttackPatience && dummy && dummy->m_fHP == c_fSturdy && fighter; ++frame) {
+                Step();
+                if (fighter && (seen.empty() || seen.back() != fighter->GetMotion()))
+                    seen.push_back(fighter->GetMotion());
+            }
+            EXPECT_TRUE(!dummy || dummy->m_fHP < c_fSturdy)
+                << kind.id << " entry " << entry << " motion " << table[entry].motion << " range "
+                << table[entry].minRange << "-" << table[entry].maxRange << " seen " << Motions(seen);
+        }
+    }
+}
+
+TEST_F(KindsFight, ColossusStrikesWhatStandsBeforeItAndWinsTheBattleByFalling) {
+    CXModel* colossus = Enter(Boss::Colossus, c_vMidField);
+    const Ref<CXModel> dummy = StandIn(Group::Player, c_vMidField);
+    // Its strikes fall ahead of it, on either side of its line.
+    const auto strikePoint = [&colossus] { return colossus->GroundPoint() + PVRTVec3{-150, 0, 121}; };
+    for (int frame = 0; frame < 1500 && dummy->m_fHP == c_fSturdy; ++frame) {
+        dummy->m_vPos = strikePoint();
+        Step();
+    }
+    EXPECT_LT(dummy->m_fHP, c_fSturdy);
+
+    dummy->m_fAttackPower = c_fSturdy;
+    colossus->SendHit(dummy);
+    Step(49);
+    EXPECT_EQ(CXGameManager::Get().m_iGameEnd, GameEnd::Running);
+    Step();
+    EXPECT_EQ(CXGameManager::Get().m_iGameEnd, GameEnd::Won);
+}
+
+// The zombies that blow themselves up and the two bosses that get away.
+constexpr KindSet c_leaveWithoutFalling = {Zombie::Drone,     Zombie::HugeSeeker, Zombie::Seeker,
+                                           Zombie::BombHound, Boss::DrZero,       Boss::ZeroTank};
+
+TEST_F(KindsFight, EveryKindDiesThroughItsDownMotion) {
+    for (const FighterKind& kind : FighterKinds()) {
+        // The final boss's body is never seen, and its fall ends the battle instead.
+        if (kind.id == Boss::Colossus) continue;
+        ClearField();
+        const Ref<CXModel> fighter = Enter(kind.id, c_vMidField);
+        const int opposing = fighter->m_iGroup == Group::Player ? Group::Enemy : Group::Player;
+        CXModel* killer = StandIn(opposing, c_vMidField + PVRTVec3{300, 0, 0});
+        killer->m_fAttackPower = c_fSturdy;
+        WaitForEntrance(*fighter);
+        // Some moments shrug off a blow, and the sleepers wake from the first: the killer keeps on until one counts.
+        for (int frame = 0; frame < 100 && !fighter->IsZeroHP(); ++frame) {
+            fighter->SendHit(killer);
+            if (!fighter->IsZeroHP()) Step();
+        }
+        ASSERT_TRUE(fighter->IsZeroHP()) << kind.id;
+
+        std::vector<int> seen;
+        for (int frame = 0; frame < c_iDeathPatience && fighter; ++frame) {
+            if (seen.empty() || seen.back() != fighter->GetMotion()) seen.push_back(fighter->GetMotion());
+            Step();
+        }
+        EXPECT_FALSE(fighter) << kind.id << " stays, after " << Motions(seen);
+        const bool downed =
+            std::ranges::any_of(seen, [](int motion) { return motion >= Motion::Down && motion <= Motion::DownHeavy; });
+        EXPECT_TRUE(downed || c_leaveWithoutFalling.Has(kind.id)) << kind.id << " never falls: " << Motions(seen);
+    }
+}
+
+}  // namespace
