@@ -6,6 +6,9 @@
 #include "battle/battle_hand.h"
 #include "battle/rules/unit_costs.h"
 #include "battle/rules/waves/arena_script_manager.h"
+#include "battle/ui/hud/hud_field.h"
+#include "battle/ui/hud/hud_icons.h"
+#include "battle/ui/loadout/catalogue.h"
 #include "battle/ui/panels/panel_layout.h"
 #include "battle/ui/panels/pause.h"
 #include "battle/ui/tutorial/render_ui_script.h"
@@ -146,6 +149,89 @@ TEST_F(BattleFlowTest, TimeAttackIsWonWhenTheClockRunsOut) {
 
     ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LoneButton));
     EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
+}
+
+// Calls every hero whose cool-down has ended, and launches each charged skill at the boss.
+class BossFighter {
+public:
+    explicit BossFighter(BattleHand& hand) : m_hand(hand) {}
+
+    void Turn(Driver& driver) {
+        driver.Step(5);
+        if (const CXObj* boss = Game().GetBoss(Side::Enemy)) {
+            for (int slot = 0; slot < HudLayout::SkillSlots; ++slot) {
+                if (!GetIcons(EquipList::Skills)[slot]->IsCharged()) continue;
+                m_hand.LookAt(boss->m_vPos.x);
+                m_hand.Tap(HudLayout::SkillIcon(slot));
+                m_hand.Tap(HudLayout::LaunchButton);
+            }
+        }
+        if (!IsSuperBase(OwnBase())) return;
+        for (const auto& hero : GetIcons(EquipList::Heroes)) {
+            if (!hero->IsUsable() || !hero->IsCharged()) continue;
+            if (Food().current < FindUnitCost(Side::Player, hero->m_iCreateID)->foodCost) continue;
+            if (m_hand.Select(*OwnBase())) m_hand.Tap(*hero);
+            return;
+        }
+    }
+
+private:
+    BattleHand& m_hand;
+};
+
+TEST_F(BattleFlowTest, LastStageRunsThroughItsThreeBossesIntoTheLastStory) {
+    Slot().difficulty = Difficulty::VeryEasy;
+    Slot().highestArea = 5;
+    Slot().highestStage = {9, 9, 9, 9, 9, 4};
+    // The heroes' machines, at their highest level.
+    Slot().equippedHeroes = {Hero::MartialMecha, Hero::CannonMecha, Hero::SwordMecha,
+                             Hero::GunnerMecha,  Hero::LaserMecha,  Hero::GiantMecha};
+    for (int hero = Catalogue::FirstHero; hero <= Catalogue::LastHero; ++hero) {
+        Slot().SetOwned(hero, 2);
+        Slot().SetHeroLevel(hero, c_iMaxHeroLevel);
+    }
+    Slot().equippedSkills = {Skill::Nuclear3, Skill::Fence3};
+    WriteSave();
+    m_driver.OpenBattle(5, 4);
+    ASSERT_TRUE(m_driver.Until([] { return !CXRenderUIScript::IsActive(); }));
+
+    std::vector<std::pair<GameMode, int>> bosses;
+    const auto noteBoss = [&] {
+        const CXObj* boss = Game().GetBoss(Side::Enemy);
+        if (boss && (bosses.empty() || bosses.back().second != boss->m_iCreateID)) {
+            bosses.emplace_back(CXGameMode::m_iMode, boss->m_iCreateID);
+        }
+    };
+    BossFighter fighter(m_hand);
+    int battleGold = 0;
+    while (!Game().IsNext() && m_driver.GetFrameCount() < 30000) {
+        battleGold = Game().m_iGold;
+        noteBoss();
+        // The last boss's fall is watched frame by frame.
+        if (Hud().IsGameStageEnd()) {
+            m_driver.Step();
+        } else {
+            fighter.Turn(m_driver);
+        }
+    }
+    ASSERT_EQ(Game().m_iGameEnd, GameEnd::Won);
+    EXPECT_EQ(bosses, (std::vector<std::pair<GameMode, int>>{{GameMode::Boss, Boss::DrZero},
+                                                             {GameMode::BossScene1, Boss::ZeroTank},
+                                                             {GameMode::BossScene2, Boss::Colossus}}));
+    m_driver.Step();
+
+    const int reward = 35 * 4 + 1800 + GetGradeBonus(Game().m_iKills, Game().m_iPlayTicks) + 2000 + battleGold;
+    EXPECT_EQ(Game().m_iGold, reward);
+    EXPECT_EQ(Slot().gold, reward);
+    EXPECT_EQ(Slot().bossCleared, 1);
+    CXFileOptionSystems::Read();
+    EXPECT_EQ(CXFileOptionSystems::Record().bossCleared, 1);
+    EXPECT_EQ(Slot().highestArea, 5);
+    EXPECT_EQ(Slot().highestStage[5], 4);
+
+    // No panel: the end of the story follows by itself.
+    EXPECT_TRUE(m_driver.UntilView(ViewID::Scenario, 200));
+    EXPECT_EQ(CXGameScenario::m_iScenario, 7);
 }
 
 // Everything that moves in a battle, to compare two moments.
