@@ -7,6 +7,7 @@
 #include "frame/sprite/sprite_store.h"
 #include "frame/text/draw_font.h"
 #include "online/network_layer.h"
+#include "online/news_in_game.h"
 #include "online/url_download.h"
 #include "screens/front_end.h"
 #include "screens/title/title_layout.h"
@@ -93,7 +94,9 @@ void CXViewTitleManager::DrawMain() {
     }
     DrawTitle();
     if (!closing) DrawButtons();
+    DrawUpdateBadge();
     DrawVersion();
+    if (CXNewsinGame* news = CXNewsinGame::Find(); news && m_eState == TitleState::Menu) news->OnRender2D();
     if (m_eSlotPopUp != TitleErrand::None) DrawPopUpNewGame();
     if (m_eDifficultyPopUp != TitleErrand::None) DrawPopUpGameMode();
     CXRenderOption::Get().OnRender2D();
@@ -108,6 +111,14 @@ void CXViewTitleManager::DrawButtons() const {
     draw(TitleMotion::NewGame, 140, m_newGameButton);
     draw(TitleMotion::Continue, 182, m_continueButton);
     draw(TitleMotion::Options, 266, m_optionsButton);
+}
+
+// It stands still while the message box is up.
+void CXViewTitleManager::DrawUpdateBadge() const {
+    const CXNewsinGame* news = CXNewsinGame::Find();
+    if (!news || !news->IsUpdateNeed()) return;
+    const int frame = CXRenderPopUp::Get().m_bEnable ? 0 : GetLoopFrame(TitleSprite::UpdateBadge, 0, m_iFrame);
+    CXRender2D::Draw(TitleSprite::UpdateBadge, TitleLayout::UpdateBadgePicture, {.frame = frame});
 }
 
 void CXViewTitleManager::DrawVersion() const {

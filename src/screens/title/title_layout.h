@@ -43,6 +43,9 @@ constexpr TouchArea CloseSlots = TouchArea::Circle({376, 58}, 20);
 constexpr TouchArea CloseDifficulty = TouchArea::Circle({368, 99}, 20);
 constexpr float AdBarHeight = 30;
 constexpr TouchArea AdBar = TouchArea::Rect(0, c_fScreenHeight - AdBarHeight, c_fScreenWidth, AdBarHeight);
+// The news service's notice of a newer version, in the upper right corner.
+constexpr TouchArea UpdateBadge = TouchArea::Circle({c_fScreenWidth - 80, 0}, 80);
+constexpr PVRTVec2 UpdateBadgePicture = {c_fScreenWidth - 50, 45};
 
 constexpr TouchArea Slot(int slot) {
     return TouchArea::Rect(101 + 97 * slot, 78, 88, 190);

@@ -14,6 +14,7 @@
 #include "frame/save/save_files.h"
 #include "frame/sprite/sprite_store.h"
 #include "online/network_layer.h"
+#include "online/news_in_game.h"
 #include "online/url_download.h"
 #include "screens/front_end.h"
 #include "screens/story/story_scripts.h"
@@ -58,6 +59,10 @@ int CXViewTitleManager::OnLoading() {
     CVxSprite::Get().LoadSheets(c_sheets);
     CVxSprite::Get().MakeAppendSdf(TitleSprite::Count);
     CXRenderPopUp::Get().m_iRenderID = TitleSprite::PopUp;
+    if (CXNewsinGame* news = CXNewsinGame::Find()) {
+        news->SetRenderID(CXNewsinGame::ButtonSheet, TitleSprite::NewsButton);
+        news->SetRenderID(CXNewsinGame::BadgeSheet, TitleSprite::NewsBadge);
+    }
     StartMusic(ViewMusic::Title);
 
     CXFileStageSystems::Read();
@@ -79,6 +84,7 @@ void CXViewTitleManager::OnTranslate() {
     case TitleState::Menu:
         OnPopUp();
         OnButton();
+        if (CXNewsinGame* news = CXNewsinGame::Find()) news->OnTranslate();
         break;
     }
     MoveGameStart();
@@ -119,6 +125,11 @@ void CXViewTitleManager::OnButton() {
     if (UpdateWithClick(m_newGameButton, TitleLayout::NewGame, "cursor03")) OpenSlots(TitleErrand::NewGame);
     if (UpdateWithClick(m_continueButton, TitleLayout::Continue, "cursor03")) OpenSlots(TitleErrand::Continue);
     if (UpdateWithClick(m_optionsButton, TitleLayout::Options, "cursor03")) CXRenderOption::Get().SetEnable(true);
+
+    const CXNewsinGame* news = CXNewsinGame::Find();
+    if (news && news->IsUpdateNeed() && UpdateWithClick(m_updateButton, TitleLayout::UpdateBadge, "cursor14")) {
+        AskToUpdate();
+    }
 }
 
 void CXViewTitleManager::OpenSlots(TitleErrand errand) {
@@ -143,6 +154,8 @@ void CXViewTitleManager::OnPopUp() {
     // The options panel's "Main Menu" question has the same id, and a yes to that must never erase a slot.
     const bool confirmed = CXRenderPopUp::Get().IsAnsweredYes(PopUpID::NewGame);
     if (confirmed && m_eDifficultyPopUp != TitleErrand::None) StartGame(TitleErrand::NewGame);
+    CXNewsinGame* news = CXNewsinGame::Find();
+    if (CXRenderPopUp::Get().IsAnsweredYes(PopUpID::UpdateNotice) && news) news->MoveUpdates();
 
     if (IsInputShut()) return;
     if (m_eDifficultyPopUp != TitleErrand::None) {
@@ -195,6 +208,13 @@ void CXViewTitleManager::AskNewGame() const {
         PopUpID::NewGame, PopUpStyle::YesNo, "New Game",
         fmt::format("Start the new game? |Slot No. {} - ^1.01.00.0{}{}", CXFileStageSystems::CurSlotIndex() + 1,
                     c_strDifficulty[static_cast<int>(m_eDifficulty)], consequence));
+}
+
+void CXViewTitleManager::AskToUpdate() const {
+    CXRenderPopUp::Get().Open(PopUpID::UpdateNotice, PopUpStyle::YesNo, "UPDATE",
+                              fmt::format("Would you like to update |from ver {} (Current) |to ver ^1.01.00.0{}",
+                                          CXNewsinGame::GetVersion(CXNewsinGame::c_fVersion),
+                                          CXNewsinGame::GetVersion(CXNewsinGame::Get().m_fServerVersion)));
 }
 
 void CXViewTitleManager::StartGame(TitleErrand errand) {

@@ -42,6 +42,7 @@ private:
     void OpenSlots(TitleErrand errand);
     void OpenDifficulties(TitleErrand errand);
     void AskNewGame() const;
+    void AskToUpdate() const;
     void StartGame(TitleErrand errand);
     void MoveGameStart();
     bool IsMenuFree() const;
@@ -50,6 +51,7 @@ private:
     void DrawTitle() const;
     void DrawMain();
     void DrawButtons() const;
+    void DrawUpdateBadge() const;
     void DrawVersion() const;
     void DrawPopUpNewGame() const;
     void DrawPopUpGameMode() const;
@@ -66,6 +68,7 @@ private:
     Button m_newGameButton;
     Button m_continueButton;
     Button m_optionsButton;
+    Button m_updateButton;
     Button m_closeSlotsButton;
     Button m_closeDifficultyButton;
 };
