@@ -66,7 +66,9 @@ void CXRenderPause::OnTranslate() {
 
 void CXRenderPause::OnPauseButton() {
     if (m_bEnable || IsModalPanelShown()) return;
-    if (m_PauseButton.Update(MenuLayout::PauseButton).fired) SetEnable(true);
+    if (!m_PauseButton.Update(MenuLayout::PauseButton).fired) return;
+    SetEnable(true);
+    CXMusic::PauseMusic();
 }
 
 void CXRenderPause::OnButton() {
