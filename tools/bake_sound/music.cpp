@@ -41,6 +41,9 @@ Samples Perform(const Score& score, const char* soundFont) {
     fluid_settings_setnum(settings.get(), "synth.sample-rate", c_iSampleRate);
     fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
+    // The chorus returns much of its voices in opposite phase, so the synthesisers that send to it all but
+    // vanish wherever the two channels are heard as one: a single speaker, or a pair of them close together.
+    fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
     const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()),
                                                                               delete_fluid_synth);
     if (fluid_synth_sfload(synth.get(), soundFont, 1) == FLUID_FAILED)
