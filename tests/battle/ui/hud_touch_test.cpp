@@ -2,6 +2,7 @@
 // and refunded, and every skill launched at every level.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 #include "battle/battle_hand.h"
@@ -201,6 +202,79 @@ TEST_F(HudTouchTest, UpgradedBaseCallsAHeroOnceItHasCooled) {
 
     Produce(Catalogue::SwordHero);
     EXPECT_TRUE(m_driver.Until([] { return !Find(Group::Player, Hero::Sword).empty(); }));
+}
+
+TEST_F(HudTouchTest, OnlyAShortStillTouchSelectsABuilding) {
+    // The middle of the base, kept clear of the strip and the bars.
+    const auto onBase = [] {
+        const PVRTVec4 box = GetTapBox(*OwnBase());
+        const PVRTVec4 field = BattleHand::c_vOpenField;
+        return PVRTVec2{box.x + box.z / 2, std::clamp(box.y + box.w / 2, field.y + 10, field.y + field.w - 10)};
+    };
+    const struct {
+        const char* gesture;
+        std::function<void(PVRTVec2)> touch;
+        bool selects;
+    } cases[] = {
+        {"tap", [&](PVRTVec2 on) { m_driver.Tap(on); }, true},
+        {"drag",
+         [&](PVRTVec2 on) {
+             m_driver.Drag(on, on + PVRTVec2{60, 0}, 4);
+         },
+         false},
+        {"hold",
+         [&](PVRTVec2 on) {
+             m_driver.Press(on);
+             m_driver.Step(25);
+             m_driver.Release(on);
+         },
+         false},
+        {"release off it",
+         [&](PVRTVec2 on) {
+             m_driver.Press(on);
+             m_driver.Release(on + PVRTVec2{150, 0});
+         },
+         false},
+    };
+    for (const auto& [gesture, touch, selects] : cases) {
+        SCOPED_TRACE(gesture);
+        m_hand.Tap(HudLayout::CancelButton);
+        ASSERT_FALSE(Hud().m_pSelectBuilding);
+        touch(onBase());
+        EXPECT_EQ(Hud().m_pSelectBuilding.Get() == OwnBase(), selects);
+    }
+}
+
+TEST(SkillBarTest, TappingTheArmedSkillDisarmsItAndTheOtherSwitches) {
+    Driver driver;
+    BattleHand hand(driver);
+    Slot().equippedSkills = {Skill::Helicopter1, Skill::Fence1};
+    WriteSave();
+    driver.OpenBattle(0, 7);
+    driver.Step();
+    ASSERT_TRUE(driver.Until(
+        [] {
+            return std::ranges::all_of(GetIcons(EquipList::Skills), [](const auto& icon) { return icon->IsCharged(); });
+        },
+        4100));
+
+    const auto markers = [] {
+        return std::pair{CountObjects(Group::ScreenFx, Fx::ArmHelicopter), CountObjects(Group::ScreenFx, Fx::ArmFence)};
+    };
+    hand.Tap(HudLayout::SkillIcon(0));
+    EXPECT_EQ(Hud().m_iSkillArmed, Skill::Helicopter1);
+    EXPECT_EQ(markers(), std::pair(1, 0));
+    hand.Tap(HudLayout::SkillIcon(0));
+    EXPECT_EQ(Hud().m_iSkillArmed, 0);
+    driver.Step();
+    EXPECT_EQ(markers(), std::pair(0, 0));
+
+    hand.Tap(HudLayout::SkillIcon(0));
+    hand.Tap(HudLayout::SkillIcon(1));
+    EXPECT_EQ(Hud().m_iSkillArmed, Skill::Fence1);
+    driver.Step();
+    EXPECT_EQ(markers(), std::pair(0, 1));
+    EXPECT_TRUE(GetIcons(EquipList::Skills)[0]->IsCharged()) << "switching launches nothing";
 }
 
 // What a launch leaves on the field, counted by create ID.
