@@ -38,7 +38,7 @@ inline void Step(int frames = 1) {
 inline void ClearField() {
     for (const int group : {Group::Player, Group::Enemy})
         for (CXModel* model : CXObjManager::Models(group))
-            if (model->IsUnit()) model->SendDestroy();
+            if (model != CXGameManager::Get().GetBase(group)) model->SendDestroy();
     for (const int group : {Group::PlayerShot, Group::EnemyShot, Group::WorldFx})
         for (CXObj* object : CXObjManager::Objects(group)) CXObjManager::Get().OBM_SendDelObjMsg(object);
     CXObjManager::Get().OBM_MessageProc();
@@ -47,10 +47,10 @@ inline void ClearField() {
     CXGameManager::Get().m_iGameEnd = GameEnd::Running;
 }
 
-// A fighter with its statistics, as the buildings and the waves make them.
+// A model as the buildings and the waves make them: a fighter with its statistics.
 inline CXModel* Enter(int createID, PVRTVec3 position = c_vMidField) {
     CXModel* model = Spawn<CXModel>(createID, position);
-    CXBalanceData::SetData(model);
+    if (model->IsUnit()) CXBalanceData::SetData(model);
     return model;
 }
 
