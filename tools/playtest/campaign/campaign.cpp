@@ -81,6 +81,8 @@ private:
 
     CampaignResult m_result;
     const CXViewEntry* m_pLastView = nullptr;
+    ViewID m_eLastView = ViewID::None;
+    int m_iLastTick = 0;
     long m_iViewSince = 0;
     bool m_bStuck = false;
     bool m_bEndingSeen = false;
@@ -96,7 +98,7 @@ private:
 CampaignResult CampaignPlayer::Play() {
     while (!m_result.finished && !m_bStuck) {
         if (m_options.maxFrames > 0 && m_driver.GetFrameCount() >= m_options.maxFrames) break;
-        if (m_result.battles > m_options.maxBattles) break;
+        if (m_result.battles >= m_options.maxBattles) break;
         Step();
     }
     m_result.frames = m_driver.GetFrameCount();
@@ -106,14 +108,19 @@ CampaignResult CampaignPlayer::Play() {
 
 void CampaignPlayer::Step() {
     const CXViewEntry* view = CXRenderEngine::GetView();
-    if (view != m_pLastView) {
+    // A screen that fades out already carries the id of the next one.
+    if (view->m_eState != ViewState::Running || view->IsLeaving()) return m_driver.Step();
+    // A new screen may take the memory of the old one, but its running tick starts again from 0.
+    const bool arrived = view != m_pLastView || view->m_eViewID != m_eLastView || view->m_iTick < m_iLastTick;
+    m_iLastTick = view->m_iTick;
+    if (arrived) {
         m_pLastView = view;
+        m_eLastView = view->m_eViewID;
         m_iViewSince = m_driver.GetFrameCount();
         if (view->m_eViewID == ViewID::Battle) {
             m_pBattle = std::make_unique<BattlePlayer>(m_hand, m_options.idle, m_options.trace ? &m_log : nullptr);
             m_bBattleCounted = false;
             m_iBattleStart = m_driver.GetFrameCount();
-            ++m_result.battles;
         }
     }
     if (m_driver.GetFrameCount() - m_iViewSince > c_iPatience) {
@@ -122,7 +129,7 @@ void CampaignPlayer::Step() {
         m_bStuck = true;
         return;
     }
-    if (view->m_eState != ViewState::Running || view->IsLeaving() || !m_hand.IsReady()) return m_driver.Step();
+    if (!m_hand.IsReady()) return m_driver.Step();
 
     switch (view->m_eViewID) {
     case ViewID::Title: return OnTitle();
@@ -240,7 +247,8 @@ void CampaignPlayer::OnBattle() {
     const long played = m_driver.GetFrameCount() - m_iBattleStart;
     if (!m_options.shotFolder.empty() && played / m_options.shotEvery != m_iLastShot) {
         m_iLastShot = played / m_options.shotEvery;
-        m_driver.Screenshot(fmt::format("{}/battle-{:03}-{:06}.png", m_options.shotFolder, m_result.battles, played));
+        m_driver.Screenshot(
+            fmt::format("{}/battle-{:03}-{:06}.png", m_options.shotFolder, m_result.battles + 1, played));
     }
     if (CXGameManager::Get().IsNext()) return OnBattleEnd();
     if (AnswerTutorial() || AnswerPopUp()) return;
@@ -252,6 +260,7 @@ void CampaignPlayer::OnBattleEnd() {
     const bool won = game.m_iGameEnd == GameEnd::Won;
     if (!m_bBattleCounted) {
         m_bBattleCounted = true;
+        ++m_result.battles;
         m_bShopVisited = false;
         const bool frontier = CSStageSystem::m_iCurStage == m_iTargetArea &&
                               CSStageSystem::m_iCurStageMini == m_iTargetStage && m_iLossStreak < c_iLossesBeforeReplay;

@@ -5,13 +5,16 @@
 #include <fmt/core.h>
 
 #include "playtest/campaign/campaign.h"
+#include "playtest/campaign/save_fixtures.h"
 #include "playtest/command.h"
 #include "playtest/driver.h"
+#include "playtest/temp_dir.h"
 
 namespace {
 
 DriverOptions g_options;
 std::string g_difficulty = "easy";
+std::string g_start = "fresh";
 CampaignOptions g_campaign;
 
 const std::map<std::string, Difficulty> c_difficulties = {
@@ -20,6 +23,7 @@ const std::map<std::string, Difficulty> c_difficulties = {
 void Declare(Flags& flags) {
     flags.Add(g_options);
     flags.Add("--difficulty", g_difficulty, "very-easy, easy or hard");
+    flags.Add("--start", g_start, "fresh, or rich: halfway with gold for everything, to try the later areas quickly");
     flags.Add("--idle", g_campaign.idle, "In battle, touch only what the tutorials and the result panel ask for");
     flags.Add("--no-shop", g_campaign.noShop, "Buy nothing but what the tutorials give");
     flags.Add("--max-battles", g_campaign.maxBattles, "Give up after this many battles");
@@ -36,7 +40,15 @@ int Run() {
         return EXIT_FAILURE;
     }
     g_campaign.difficulty = difficulty->second;
-    Driver driver(g_options);
+    if (g_start != "fresh" && g_start != "rich") {
+        std::cerr << "a campaign starts fresh or rich, not " << g_start << '\n';
+        return EXIT_FAILURE;
+    }
+    TempDir folder;
+    DriverOptions options = g_options;
+    if (options.saveDir.empty()) options.saveDir = folder.Path();
+    if (g_start == "rich") WriteSaveFixture(SaveFixture::Rich, options.saveDir, 0);
+    Driver driver(options);
     const CampaignResult result = PlayCampaign(driver, g_campaign, std::cout);
     std::cout << fmt::format(R"({{"finished": {}, "stages": {}, "battles": {}, "losses": {}, "frames": {}, )"
                              R"("touches": {}}})",
