@@ -133,6 +133,26 @@ TEST_F(BattleFlowTest, StoryStageLostKeepsAThirdOfTheGoldAndOffersRetryOrTheMap)
     EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
 }
 
+TEST_F(BattleFlowTest, AcceptedReviewPaysItsGoldOnceTheBattleIsOver) {
+    CXFileItemSystems::Record().reviewPrompts = 0;
+    CXFileItemSystems::Write();
+    WriteSave();
+    m_driver.OpenBattle(2, 1);
+    PlayToTheEnd();
+    ASSERT_TRUE(m_driver.Until([] { return CXRenderPopUp::Get().IsShown(); }));
+    const int gold = Slot().gold;
+    const std::size_t links = host::GetRecord().links.size();
+
+    m_hand.Tap(MenuLayout::PauseButton);
+    EXPECT_FALSE(CXRenderPause::Get().m_bEnable) << "nothing pauses an ended battle";
+
+    m_hand.Answer(PopUpAnswer::Yes);
+    EXPECT_EQ(Slot().gold, gold + 5000);
+    EXPECT_EQ(host::GetRecord().links.size(), links + 1) << "the store's review page";
+    CXFileItemSystems::Read();
+    EXPECT_EQ(CXFileItemSystems::Record().reviewPrompts, 100) << "and the prompt never comes again";
+}
+
 TEST_F(BattleFlowTest, TimeAttackIsWonWhenTheClockRunsOut) {
     Slot().highestStage[0] = 4;
     WriteSave();

@@ -2,6 +2,7 @@
 // scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <span>
@@ -186,6 +187,9 @@ TEST_F(TutorialTest, ScenesPlayToTheirEndByThemselvesAndClearTheirCast) {
         EXPECT_EQ(lastTick, scene.lastTick + (scene.doneWord < 0 ? 0 : c_iFadeFrames));
         EXPECT_EQ(CountSceneActors(), 0);
         if (scene.doneWord < 0) continue;
+        EXPECT_TRUE(std::ranges::all_of(CXObjManager::Objects(Group::WorldFx), [](const CXObj* effect) {
+            return effect->m_iCreateID == Fx::Reflection;
+        })) << "only the buildings' reflections outlast a scene";
         EXPECT_TRUE(IsMarked(scene.doneWord));
         EXPECT_EQ(CXRenderMode::Get().m_pCamera->m_vPos.x, OwnBase()->m_vPos.x + 128);
     }
