@@ -91,6 +91,8 @@ TEST_F(BattleFlowTest, StoryStageWonAtTheFrontierPaysItsRewardAndOpensTheNextSta
     EXPECT_EQ(Slot().highestStage[0], 2);
     EXPECT_EQ(Slot().kills, Game().m_iKills);
     EXPECT_FALSE(CXRenderPopUp::Get().IsShown()) << "the first stages ask for no review";
+    m_driver.Step(10);
+    EXPECT_EQ(CameraX(), 1710 - 128 * Hud().m_iBuildRange) << "the view sweeps to the fallen base";
 
     ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LoneButton));
     EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
@@ -109,6 +111,8 @@ TEST_F(BattleFlowTest, StoryStageLostKeepsAThirdOfTheGoldAndOffersRetryOrTheMap)
     EXPECT_GT(battleGold, 0);
     EXPECT_EQ(Slot().gold, static_cast<int>(battleGold * 0.35));
     EXPECT_EQ(Slot().highestStage[2], 0);
+    m_driver.Step(10);
+    EXPECT_EQ(CameraX(), 90 + 128 * Hud().m_iBuildRange) << "the view sweeps home";
 
     // The review prompt comes first, and the panel takes no touch while it shows.
     ASSERT_TRUE(m_driver.Until([] { return Game().m_iResultFrames > 50; }));
@@ -131,6 +135,38 @@ TEST_F(BattleFlowTest, StoryStageLostKeepsAThirdOfTheGoldAndOffersRetryOrTheMap)
     m_hand.Answer(PopUpAnswer::No);
     ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::RightButton));
     EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
+}
+
+TEST_F(BattleFlowTest, LostTimeAttackAndBossStageOfferTheSameWaysOut) {
+    const struct {
+        int area, mini;
+        GameMode mode;
+        PVRTVec2 button;
+        ViewID next;
+    } cases[] = {
+        {1, 7, GameMode::TimeAttack, ResultLayout::RightButton, ViewID::MapMini},
+        {5, 4, GameMode::Boss, ResultLayout::LeftButton, ViewID::Battle},
+    };
+    for (const auto& [area, mini, mode, button, next] : cases) {
+        SCOPED_TRACE(testing::Message() << "area " << area << " stage " << mini);
+        Slot() = {};
+        Slot().highestArea = area;
+        Slot().highestStage[area] = mini;
+        WriteSave();
+        m_driver.OpenBattle(area, mini);
+        ASSERT_TRUE(CXGameMode::Is(mode));
+
+        const int battleGold = PlayToTheEnd();
+        ASSERT_EQ(Game().m_iGameEnd, GameEnd::Lost);
+        EXPECT_EQ(Slot().gold, static_cast<int>(battleGold * 0.35));
+        EXPECT_EQ(Slot().highestStage[area], mini);
+        EXPECT_EQ(Slot().bossCleared, 0);
+
+        const CXViewEntry* lost = CXRenderEngine::GetView();
+        ASSERT_TRUE(m_hand.TapResultButton(button));
+        ASSERT_TRUE(m_driver.Until([&] { return CXRenderEngine::GetView() != lost; }));
+        EXPECT_TRUE(m_driver.UntilView(next));
+    }
 }
 
 TEST_F(BattleFlowTest, AcceptedReviewPaysItsGoldOnceTheBattleIsOver) {
