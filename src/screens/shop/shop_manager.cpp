@@ -32,7 +32,7 @@ constexpr SheetEntry c_iconSheets[] = {
 };
 constexpr SheetEntry c_panelSheets[] = {
     {ShopSprite::Panel, "shop_ui"},
-    {ShopSprite::ScrollKnob, "shop_scrollbar"},
+    {ShopSprite::ScrollKnob, "shop_scrollbar", true},  // the knob is cut from its corner
     {ShopSprite::HeroPage, "shop_ui_hero"},
 };
 constexpr SheetEntry c_otherSheets[] = {
