@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <random>
 
 #include "battle/rules/game_manager.h"
 #include "battle/ui/panels/map_frame_layout.h"
@@ -30,6 +31,8 @@ constexpr long c_iPatience = 200'000;
 constexpr int c_iResultPanelFrames = 50;
 // Losing a stage this often in a row sends the player back to an easier one for gold.
 constexpr int c_iLossesBeforeReplay = 2;
+// Frames that the player may take before his first touch in a battle.
+constexpr int c_iMostHesitation = 50;
 
 // The result panel's buttons, from its own layout.
 constexpr PVRTVec2 c_vNextButton = {c_fScreenCentreX, 268};
@@ -54,7 +57,12 @@ std::string DescribeLoadout(const TSaveStage& slot) {
 class CampaignPlayer {
 public:
     CampaignPlayer(Driver& driver, const CampaignOptions& options, std::ostream& log)
-        : m_driver(driver), m_options(options), m_log(log), m_hand(driver), m_shopper(m_hand) {}
+        : m_driver(driver),
+          m_options(options),
+          m_log(log),
+          m_hand(driver),
+          m_shopper(m_hand),
+          m_random(static_cast<std::uint32_t>(options.seed)) {}
 
     CampaignResult Play();
 
@@ -78,6 +86,7 @@ private:
     Hand m_hand;
     Shopper m_shopper;
     std::unique_ptr<BattlePlayer> m_pBattle;
+    std::mt19937 m_random;
 
     CampaignResult m_result;
     const CXViewEntry* m_pLastView = nullptr;
@@ -121,6 +130,9 @@ void CampaignPlayer::Step() {
             m_pBattle = std::make_unique<BattlePlayer>(m_hand, m_options.idle, m_options.trace ? &m_log : nullptr);
             m_bBattleCounted = false;
             m_iBattleStart = m_driver.GetFrameCount();
+            // The game draws its chances from a seed that the calendar gives, which stands still here; a person
+            // never starts twice at the same moment, so a stage tried again does not end the same way again.
+            m_hand.Wait(std::uniform_int_distribution<int>(0, c_iMostHesitation)(m_random));
         }
     }
     if (m_driver.GetFrameCount() - m_iViewSince > c_iPatience) {

@@ -11,6 +11,7 @@ class Driver;
 
 struct CampaignOptions {
     Difficulty difficulty = Difficulty::Easy;
+    long seed = 1;        // for the player's own hesitations
     bool idle = false;    // In battle, touch only what a tutorial or the result panel asks for.
     bool noShop = false;  // Buy nothing but what the tutorials give.
     long maxFrames = 0;   // 0: no limit but the battles'.

@@ -40,6 +40,7 @@ int Run() {
         return EXIT_FAILURE;
     }
     g_campaign.difficulty = difficulty->second;
+    g_campaign.seed = g_options.seed;
     if (g_start != "fresh" && g_start != "rich") {
         std::cerr << "a campaign starts fresh or rich, not " << g_start << '\n';
         return EXIT_FAILURE;
