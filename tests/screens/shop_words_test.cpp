@@ -189,6 +189,26 @@ const ShopCase c_cases[] = {
              AnswerBox(d, "Buy OK.", PopUpAnswer::Ok);
          },
      .changes = {{Word::Gold, 1000}, {Word::SkillLevel(Catalogue::Fence), 2}, {Word::FirstSkill, Skill::Fence2}}},
+    {.name = "equipped unit",
+     .setUp = [](TSaveStage& slot) { slot.highestStage[0] = 4, slot.SetOwned(Catalogue::Gunman, 1); },
+     .touches =
+         [](Driver& d) {
+             SelectCell(d, ShopTab::Units, 3);
+             Touch(d, ShopLayout::Equip(ShopTab::Units));
+         },
+     .changes = {{Word::FirstUnit + 1, Catalogue::Gunman}}},
+    {.name = "unit into a full loadout",
+     .setUp =
+         [](TSaveStage& slot) {
+             slot.highestStage[0] = 4;
+             for (int unit = 1; unit <= 6; ++unit) slot.SetOwned(unit, 1);
+             slot.equippedUnits = {1, 2, 3, 5, 6};
+         },
+     .touches =
+         [](Driver& d) {
+             SelectCell(d, ShopTab::Units, 3);
+             Touch(d, ShopLayout::Equip(ShopTab::Units));
+         }},
     {.name = "unit slot",
      .setUp = [](TSaveStage& slot) { slot.gold = 2500; },
      .touches = [](Driver& d) { BuySlot(d, CXViewShopManager::UnitSlot, "Added Unit Slot"); },
