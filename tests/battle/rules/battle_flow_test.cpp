@@ -35,11 +35,13 @@ protected:
     }
 
     // Runs the battle to its end, and answers the gold it had earned before the end banked it. The player takes
-    // turns only while the enemy base stands firm, so that the last frames are watched one by one.
+    // turns only while the enemy base keeps half the hit points it had, so that the last frames are watched one by one.
     int PlayToTheEnd(const std::function<void()>& turn = {}, int frames = 30000) {
-        const auto isFirm = [] {
+        const CXObj* enemyBase = Game().GetBase(Side::Enemy);
+        const float firm = enemyBase ? enemyBase->m_fHP / 2 : 0;
+        const auto isFirm = [firm] {
             const CXObj* base = Game().GetBase(Side::Enemy);
-            return base && base->m_fHP > base->m_fMaxHP / 2;
+            return base && base->m_fHP > firm;
         };
         int battleGold = 0;
         const long last = m_driver.GetFrameCount() + frames;
@@ -96,6 +98,23 @@ TEST_F(BattleFlowTest, StoryStageWonAtTheFrontierPaysItsRewardAndOpensTheNextSta
 
     ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LoneButton));
     EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
+}
+
+TEST_F(BattleFlowTest, FirstBattleWonAfterItsLessonLeadsIntoTheStory) {
+    WriteSave();
+    m_driver.OpenBattle(0, 0);
+    const auto isDue = [] { return !CXRenderUIScript::IsActive() || CXRenderUIScript::Get().GetAwaitedTap(); };
+    while (m_driver.Until(isDue) && CXRenderUIScript::IsActive()) {
+        m_hand.Tap(*CXRenderUIScript::Get().GetAwaitedTap());
+    }
+    ASSERT_FALSE(CXRenderUIScript::IsActive());
+
+    PlayToTheEnd([&] { ProduceFromTheBase(); });
+    ASSERT_EQ(Game().m_iGameEnd, GameEnd::Won);
+    EXPECT_EQ(Slot().highestStage[0], 1);
+    ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LoneButton));
+    EXPECT_TRUE(m_driver.UntilView(ViewID::Scenario));
+    EXPECT_EQ(CXGameScenario::m_iScenario, 1);
 }
 
 TEST_F(BattleFlowTest, StoryStageLostKeepsAThirdOfTheGoldAndOffersRetryOrTheMap) {
