@@ -107,6 +107,15 @@ TEST_F(HudTouchTest, BuildingsArePlacedCancelledAndPulledDown) {
     EXPECT_TRUE(OwnBuildings(Ghost::Barracks).empty());
     EXPECT_LE(Food().current, food - 80 + 3) << "the food grows by one every few frames meanwhile";
 
+    // What is left does not pay for a second one.
+    ASSERT_LT(Food().current, GetBuildingPrice(Building::Barracks));
+    const auto more = ShowGhosts(Building::Barracks);
+    ASSERT_FALSE(more.empty());
+    ASSERT_TRUE(m_hand.Tap(*more.front()));
+    EXPECT_EQ(Hud().m_iBuildMessage, BuildMessage::NotEnoughFood);
+    EXPECT_EQ(OwnBuildings(Building::Barracks).size(), 1u);
+    EXPECT_FALSE(OwnBuildings(Ghost::Barracks).empty()) << "the placement goes on";
+
     CXBuilding* depot = Place(Building::SupplyDepot);
     ASSERT_TRUE(depot);
     ASSERT_FALSE(depot->IsBuilt());
