@@ -88,6 +88,9 @@ TEST_F(KindsFight, EveryKindHurtsAStandingOpponentWithEachAttack) {
             EXPECT_TRUE(!dummy || dummy->m_fHP < c_fSturdy)
                 << kind.id << " entry " << entry << " motion " << table[entry].motion << " range "
                 << table[entry].minRange << "-" << table[entry].maxRange << " seen " << Motions(seen);
+            // And the attack runs its course: no motion of it holds the fighter for good.
+            for (int more = 0; more < c_iAttackPatience && fighter && !fighter->IsBasic(); ++more) Step();
+            EXPECT_TRUE(!fighter || fighter->IsBasic()) << kind.id << " hangs in motion " << fighter->GetMotion();
         }
     }
 }
