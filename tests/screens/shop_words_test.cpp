@@ -9,6 +9,7 @@
 #include "battle/ui/loadout/loadout_layout.h"
 #include "frame/app/render_engine.h"
 #include "frame/save/save_files.h"
+#include "online/store.h"
 #include "screen_touches.h"
 #include "screens/shop/shop_layout.h"
 #include "screens/shop/shop_manager.h"
@@ -294,6 +295,25 @@ TEST_P(ShopWordsTest, LeavesExactlyItsWordsInTheStageFile) {
             EXPECT_EQ(stored[slot][word], wanted[slot][word]) << "slot " << slot << ", word " << word;
         }
     }
+}
+
+// A pending gold purchase and the fade-in hold every touch back, so nothing can be bought meanwhile.
+TEST(ShopInputTest, WaitsForTheFadeInAndForAPendingPurchase) {
+    Driver driver;
+    driver.OpenView(ViewID::Shop);
+    ASSERT_FALSE(CXRenderEngine::GetView()->m_bFadedIn);
+    Touch(driver, ShopLayout::Tab(ShopTab::Skills));
+    EXPECT_EQ(CXViewShopManager::Get().m_eTab, ShopTab::Units);
+
+    ASSERT_TRUE(driver.UntilView(ViewID::Shop));
+    CXGameInApps::Get().m_store.m_bBusy = true;
+    Touch(driver, ShopLayout::Tab(ShopTab::Skills));
+    EXPECT_EQ(CXViewShopManager::Get().m_eTab, ShopTab::Units);
+    EXPECT_EQ(CXRenderPopUp::Get().m_strTitle, "Please Waiting");
+
+    CXGameInApps::Get().m_store.m_bBusy = false;
+    driver.Step(2);
+    ShowTab(driver, ShopTab::Skills);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ShopWordsTest, testing::ValuesIn(c_cases), [](const auto& info) {
