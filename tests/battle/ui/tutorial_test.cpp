@@ -165,13 +165,16 @@ constexpr int c_iFadeFrames = 15;
 struct SceneCase {
     int area, mini;
     int lastTick;
-    int doneWord;  // -1 when the scene is never marked.
+    int doneWord;        // -1 when the scene is never marked.
+    int castTick, cast;  // how many actors stand at that tick
 };
 
+// Scene 12 starts with a block of thirty zombies. In scene 13 a hero's blow fells eight zombies, and thirty more ring
+// him.
 constexpr SceneCase c_scenes[] = {
-    {.area = 0, .mini = 5, .lastTick = 180, .doneWord = 10},
-    {.area = 1, .mini = 1, .lastTick = 400, .doneWord = 11},
-    {.area = 5, .mini = 4, .lastTick = 200, .doneWord = -1},
+    {.area = 0, .mini = 5, .lastTick = 180, .doneWord = 10, .castTick = 2, .cast = 30},
+    {.area = 1, .mini = 1, .lastTick = 400, .doneWord = 11, .castTick = 190, .cast = 31},
+    {.area = 5, .mini = 4, .lastTick = 200, .doneWord = -1, .castTick = 100, .cast = 0},
 };
 
 TEST_F(TutorialTest, ScenesPlayToTheirEndByThemselvesAndClearTheirCast) {
@@ -179,6 +182,8 @@ TEST_F(TutorialTest, ScenesPlayToTheirEndByThemselvesAndClearTheirCast) {
         SCOPED_TRACE(testing::Message() << "area " << scene.area << " stage " << scene.mini);
         m_driver.OpenBattle(scene.area, scene.mini);
         ASSERT_TRUE(Script().m_bActive);
+        ASSERT_TRUE(m_driver.Until([&] { return Script().m_iTick >= scene.castTick; }));
+        EXPECT_EQ(CountSceneActors(), scene.cast);
         int lastTick = 0;
         ASSERT_TRUE(m_driver.Until([&] {
             lastTick = std::max(lastTick, Script().m_iTick);
