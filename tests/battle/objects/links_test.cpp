@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "battle/objects/building/building.h"
 #include "battle/objects/effect/effect.h"
@@ -9,6 +10,7 @@
 #include "battle/objects/scenery/terrain.h"
 #include "battle/objects/shot/shot.h"
 #include "battle/rules/build_manager.h"
+#include "battle/ui/loadout/equip_icon.h"
 
 namespace {
 
@@ -99,6 +101,13 @@ TEST_F(Links, EveryLinkReadsAsGoneOnceItsObjectIsDeleted) {
              return building;
          },
          [&] { return !CXRenderUIinGame::Get().m_pTapObject && !CXRenderUIinGame::Get().m_pSelectBuilding; }},
+        {"selection marker",
+         [&] {
+             auto* building = Spawn<CXBuilding>(Building::Barracks, c_vMidField);
+             held = building;
+             return building->m_pSelectionMarker = Spawn(Fx::Selection, c_vMidField);
+         },
+         [&] { return held && !static_cast<CXBuilding*>(held.Get())->m_pSelectionMarker; }},
     };
     for (const Link& link : links) {
         ClearField();
@@ -106,6 +115,23 @@ TEST_F(Links, EveryLinkReadsAsGoneOnceItsObjectIsDeleted) {
         Step(3);
         EXPECT_TRUE(link.released()) << link.name;
     }
+}
+
+TEST_F(Links, CurrentItemReadsAsGoneOnceTheQueueHasLetItGo) {
+    const Ref<CXBuilding> barracks = Spawn<CXBuilding>(Building::Barracks, c_vMidField);
+    auto item = std::make_unique<CXEquipIcon>();
+    item->m_iCreateID = Unit::Fighter;
+    CXEquipIcon& queued = barracks->Enqueue(std::move(item));
+    barracks->m_pCurrentItem = &queued;
+    barracks->OBM_SendDelObjMsg(&queued);
+    barracks->OBM_MessageProc();
+    EXPECT_TRUE(barracks->m_vQueue.empty());
+    EXPECT_FALSE(barracks->m_pCurrentItem);
+    // Its fall would otherwise queue the deleted item once more.
+    barracks->SendDestroy();
+    barracks->OBM_MessageProc();
+    Step();
+    EXPECT_FALSE(barracks);
 }
 
 TEST_F(Links, ShotsReachTheFinalBossButNotItsOwnGuns) {
