@@ -3,6 +3,7 @@
 
 #include "battle/names/create_ids.h"
 #include "battle/ui/loadout/loadout_panel.h"
+#include "frame/app/game_state.h"
 #include "frame/save/save_files.h"
 #include "screen_touches.h"
 #include "screens/shop/shop_manager.h"
@@ -70,6 +71,8 @@ TEST_P(MiniMapOffersTest, AnswerLeadsToTheItemInTheShopAndIsNotAskedAgain) {
     CXFileStageSystems::Write();
     const SlotWords before = WordsOf(slot);
 
+    // Whichever screen came before, the map shows the area reached.
+    CSStageSystem::m_iCurStage = offer.area;
     driver.OpenView(ViewID::MapMini);
     ASSERT_TRUE(driver.UntilView(ViewID::MapMini));
     if (!offer.title) {

@@ -21,6 +21,7 @@ protected:
         slot.inUse = 1;
         slot.highestStage[0] = c_iNewest;
         CXFileStageSystems::Write();
+        CSStageSystem::m_iCurStage = 0;
         m_driver.OpenView(ViewID::MapMini);
     }
 

@@ -11,6 +11,7 @@
 #include "frame/save/save_files.h"
 #include "online/store.h"
 #include "screen_touches.h"
+#include "screens/shop/shop_hand_over.h"
 #include "screens/shop/shop_layout.h"
 #include "screens/shop/shop_manager.h"
 
@@ -75,6 +76,12 @@ void BuySlot(Driver& driver, CXViewShopManager::Ware ware, const char* title) {
     ShowTab(driver, ShopTab::Items);
     Touch(driver, ShopLayout::Ware(ware));
     AnswerBox(driver, title, PopUpAnswer::Yes);
+}
+
+// As on a fresh start, no other screen has asked the shop to show something first.
+void OpenShop(Driver& driver) {
+    CSViewShopManager::Initialize();
+    driver.OpenView(ViewID::Shop);
 }
 
 void RefuseForGold(Driver& driver) {
@@ -277,7 +284,7 @@ TEST_P(ShopWordsTest, LeavesExactlyItsWordsInTheStageFile) {
     driver.OpenView(ViewID::Title);
     shop.setUp(CXFileStageSystems::CurSlot());
     CXFileStageSystems::Write();
-    driver.OpenView(ViewID::Shop);
+    OpenShop(driver);
     ASSERT_TRUE(driver.UntilView(ViewID::Shop));
     const std::vector<SlotWords> before = ReadStoredSlots(driver);
     ASSERT_FALSE(before.empty());
@@ -300,7 +307,7 @@ TEST_P(ShopWordsTest, LeavesExactlyItsWordsInTheStageFile) {
 // A pending gold purchase and the fade-in hold every touch back, so nothing can be bought meanwhile.
 TEST(ShopInputTest, WaitsForTheFadeInAndForAPendingPurchase) {
     Driver driver;
-    driver.OpenView(ViewID::Shop);
+    OpenShop(driver);
     ASSERT_FALSE(CXRenderEngine::GetView()->m_bFadedIn);
     Touch(driver, ShopLayout::Tab(ShopTab::Skills));
     EXPECT_EQ(CXViewShopManager::Get().m_eTab, ShopTab::Units);
