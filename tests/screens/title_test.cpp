@@ -40,6 +40,19 @@ protected:
     std::vector<SlotWords> m_before;
 };
 
+// A touch left over from the screen before must not open the door; on a first visit a later tap does.
+TEST(TitleDoorTest, OpensToATapOnlyAfterTheFirstTenFrames) {
+    CSViewTitleManager::m_bDoorOpen = false;
+    Driver driver;
+    driver.OpenView(ViewID::Title);
+    while (driver.GetTick() < 8) driver.Tap({c_fScreenCentreX, c_fScreenCentreY});
+    driver.Step(30);
+    EXPECT_EQ(CXViewTitleManager::Get().m_eState, TitleState::DoorClosed);
+    driver.Tap({c_fScreenCentreX, c_fScreenCentreY});
+    EXPECT_EQ(CXViewTitleManager::Get().m_eState, TitleState::DoorOpening);
+    EXPECT_TRUE(CSViewTitleManager::m_bDoorOpen);
+}
+
 TEST_F(TitleTest, SecondButtonOfTheQuestionOnlyClosesIt) {
     OpenMenu();
     Touch(TitleLayout::NewGame);
