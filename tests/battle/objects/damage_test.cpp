@@ -207,6 +207,25 @@ TEST_F(Damage, KillsFeedThePlayerByTheUnitClassOfTheDead) {
     EXPECT_EQ(food.current, 0);
 }
 
+TEST_F(Damage, ModelKilledInTheAirIsPaidForOnceItsFadeEnds) {
+    FoodAccount& food = CXBuildManagerinGame::Get().m_food[Side::Player];
+    food.maximum = 1000;
+    food.current = 0;
+    const Ref<CXModel> walker = &Victim(Zombie::Walker, 5);
+    // Thrown back on its feet: a throw that takes it down would leave it out of reach of the blow.
+    CXModel& martial = Attacker(Hero::Martial, 10);
+    martial.SetMotion(Motion::Combo1C);
+    walker->OnAttackDamaged(&martial);
+    ASSERT_TRUE(walker->IsAirborne());
+    walker->SendHit(&martial);
+    EXPECT_EQ(walker->m_fHP, 0);
+    EXPECT_EQ(food.current, 0);
+
+    for (int frame = 0; frame < 300 && walker; ++frame) Step();
+    EXPECT_FALSE(walker);
+    EXPECT_EQ(food.current, 2);
+}
+
 TEST_F(Damage, ShieldSendsOneShotBackTakesTheNextAndRecoversAfterFiveHundredTicks) {
     CXModel& robot = Victim(Mech::RobotMk2);
     CXModel& zombie = Attacker(Zombie::Walker, 10);
