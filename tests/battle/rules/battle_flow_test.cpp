@@ -9,6 +9,7 @@
 #include "battle/ui/hud/hud_field.h"
 #include "battle/ui/hud/hud_icons.h"
 #include "battle/ui/loadout/catalogue.h"
+#include "battle/ui/panels/option.h"
 #include "battle/ui/panels/panel_layout.h"
 #include "battle/ui/panels/pause.h"
 #include "battle/ui/tutorial/render_ui_script.h"
@@ -349,6 +350,28 @@ TEST_F(BattleFlowTest, PauseFreezesTheWholeBattleUntilResumed) {
     const Snapshot resumed = Snapshot::Take();
     EXPECT_LT(resumed.clock, paused.clock);
     EXPECT_GT(resumed.playTicks, paused.playTicks);
+}
+
+TEST_F(BattleFlowTest, OptionsOpenedFromThePauseMenuTakeItsTouchesUntilClosed) {
+    m_driver.OpenBattle(0, 2);
+    m_driver.Step(100);
+    m_hand.Tap(MenuLayout::PauseButton);
+    m_hand.Tap(MenuLayout::ChoiceButton(CXRenderPause::Options));
+    ASSERT_TRUE(CXRenderOption::Get().IsShown());
+
+    // The restart button's place is the music switch's.
+    const int music = CXFileOptionSystems::Record().music;
+    m_hand.Tap(MenuLayout::ChoiceButton(CXRenderPause::Restart));
+    EXPECT_FALSE(CXRenderPopUp::Get().IsShown());
+    EXPECT_NE(CXFileOptionSystems::Record().music, music);
+    m_hand.Tap(MenuLayout::ChoiceButton(CXRenderPause::Restart));
+    EXPECT_EQ(CXFileOptionSystems::Record().music, music);
+
+    m_hand.Tap(MenuLayout::BackButton);
+    ASSERT_TRUE(m_driver.Until([] { return !CXRenderOption::Get().IsShown(); }, 10));
+    EXPECT_TRUE(CXRenderPause::Get().m_bEnable) << "the back button closed only the options";
+    m_hand.Tap(MenuLayout::ChoiceButton(CXRenderPause::Restart));
+    EXPECT_TRUE(CXRenderPopUp::Get().IsShown());
 }
 
 TEST_F(BattleFlowTest, PauseMenuLeavesOnlyOnAConfirmation) {

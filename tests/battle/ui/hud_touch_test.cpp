@@ -254,6 +254,32 @@ TEST_F(HudTouchTest, OnlyAShortStillTouchSelectsABuilding) {
     }
 }
 
+TEST_F(HudTouchTest, PortraitBringsTheSelectedBuildingOrElseTheBaseIntoView) {
+    const auto isInView = [](const CXObj& building) {
+        const PVRTVec4 box = GetTapBox(building);
+        return box.x + box.z > 0 && box.x < c_fScreenWidth;
+    };
+    CXBuilding* barracks = Place(Building::Barracks);
+    ASSERT_TRUE(barracks);
+    const struct {
+        const char* goal;
+        bool selected;
+        const CXObj* building;
+    } cases[] = {{"selected", true, barracks}, {"base", false, OwnBase()}};
+    for (const auto& [goal, selected, building] : cases) {
+        SCOPED_TRACE(goal);
+        if (selected) {
+            ASSERT_TRUE(m_hand.Select(*barracks));
+        } else {
+            m_hand.Tap(HudLayout::CancelButton);
+        }
+        m_hand.LookAt(1500);
+        ASSERT_FALSE(isInView(*building));
+        m_hand.Tap(HudLayout::Portrait);
+        EXPECT_TRUE(m_driver.Until([&] { return isInView(*building); }, 10)) << "the view eases there";
+    }
+}
+
 TEST(SkillBarTest, TappingTheArmedSkillDisarmsItAndTheOtherSwitches) {
     Driver driver;
     BattleHand hand(driver);
