@@ -114,6 +114,41 @@ TEST_F(KindsFight, ColossusStrikesWhatStandsBeforeItAndWinsTheBattleByFalling) {
     EXPECT_EQ(CXGameManager::Get().m_iGameEnd, GameEnd::Won);
 }
 
+// Standing or walking at the height it keeps: the ground, or a flyer's own.
+bool IsBackOnItsFeet(const CXModel& fighter) {
+    return fighter.IsBasic() && !fighter.IsAirborne() && std::abs(fighter.m_vPos.y - fighter.m_vHome.y) < 1;
+}
+
+TEST_F(KindsFight, EveryKindGetsBackOnItsFeetAfterAThrow) {
+    for (const FighterKind& kind : FighterKinds()) {
+        // The final boss has no body to throw.
+        if (kind.id == Boss::Colossus) continue;
+        ClearField();
+        const Ref<CXModel> fighter = Enter(kind.id, c_vMidField);
+        WaitForEntrance(*fighter);
+        // The brawler and the martial hero both throw with their first finisher.
+        const int throwerID = fighter->m_iGroup == Group::Player ? Boss::Brawler : Hero::Martial;
+        CXModel* thrower = Enter(throwerID, c_vMidField + PVRTVec3{-40, 0, 0});
+        thrower->m_bAIOff = true;
+        thrower->SetMotion(Motion::Finisher1);
+        fighter->m_pLastAttacker = thrower;
+        fighter->OnAttackDamaged(thrower);
+        std::vector<int> seen;
+        for (int frame = 0; frame < c_iAttackPatience; ++frame) {
+            if (seen.empty() || seen.back() != fighter->GetMotion()) seen.push_back(fighter->GetMotion());
+            if (frame > 0 && IsBackOnItsFeet(*fighter)) break;
+            // Out of the way, so that nothing but the throw acts on the fighter.
+            thrower->m_vPos.x = 5000;
+            Step();
+        }
+        EXPECT_TRUE(
+            std::ranges::any_of(seen, [](int motion) { return motion >= Motion::Hurt && motion <= Motion::DownHeavy; }))
+            << kind.id << " was not thrown: " << Motions(seen);
+        EXPECT_TRUE(IsBackOnItsFeet(*fighter))
+            << kind.id << " at height " << fighter->m_vPos.y << " after " << Motions(seen);
+    }
+}
+
 // The zombies that blow themselves up and the two bosses that get away.
 constexpr KindSet c_leaveWithoutFalling = {Zombie::Drone,     Zombie::HugeSeeker, Zombie::Seeker,
                                            Zombie::BombHound, Boss::DrZero,       Boss::ZeroTank};
