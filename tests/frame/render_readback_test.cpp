@@ -151,6 +151,15 @@ TEST_F(RenderReadbackTest, RectanglesFillByType) {
     }
 }
 
+TEST_F(RenderReadbackTest, FilledRectanglesCoverWhateverWasBlendedBefore) {
+    DrawQuarter(0, Blend::Additive);
+    CXRender2D::DrawRect(100, 100, 20, 40, {0, 0, 0}, Blend::Opaque);  // still under the additive function
+    CXRender2D::FillRect(120, 100, 20, 40, {0, 0, 0}, Blend::Opaque);
+    ms_pHost->EndFrame();
+    ExpectNear(ReadBack(110, 120), {255, 100, 100}, "a plain rectangle adds its black");
+    ExpectNear(ReadBack(130, 120), {0, 0, 0}, "a filled one covers");
+}
+
 TEST_F(RenderReadbackTest, LinesLeaveNoPixels) {
     CXRender2D::DrawLine(0, 0, 480, 320, {255, 255, 255}, Blend::Additive);
     CXRender2D::DrawRectLine(100, 100, 40, 40, {255, 255, 255}, Blend::Normal);

@@ -90,10 +90,14 @@ void CXRender2D::DrawRect(float x, float y, float w, float h, PVRTVec3 rgb, int 
     if (host::IsDrawing()) host::DrawSolidRect(ToHost(x, y), ToHost(x + w, y + h), GetFillColour(rgb, type));
 }
 
-void CXRender2D::FillScreen(PVRTVec3 rgb, int type) {
+void CXRender2D::FillRect(float x, float y, float w, float h, PVRTVec3 rgb, int type) {
     // After an additive sprite a black veil would darken nothing.
     host::SetBlend(host::Blend::Over);
-    DrawRect(0, 0, c_fScreenWidth, c_fScreenHeight, rgb, type);
+    DrawRect(x, y, w, h, rgb, type);
+}
+
+void CXRender2D::FillScreen(PVRTVec3 rgb, int type) {
+    FillRect(0, 0, c_fScreenWidth, c_fScreenHeight, rgb, type);
 }
 
 void CXRender2D::DrawRectRound(float x, float y, float w, float h, PVRTVec3 rgb, int type, int rounding) {

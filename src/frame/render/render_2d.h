@@ -40,6 +40,8 @@ public:
 
     // Colours are 0 to 255 and types are those of Fill.
     static void DrawRect(float x, float y, float w, float h, PVRTVec3 rgb, int type);
+    // Like DrawRect, but under the normal blend function whatever was drawn before.
+    static void FillRect(float x, float y, float w, float h, PVRTVec3 rgb, int type);
     static void FillScreen(PVRTVec3 rgb, int type);
     static void DrawRectRound(float x, float y, float w, float h, PVRTVec3 rgb, int type, int rounding);
     static void DrawRectGradient(float x, float y, float w, float h, PVRTVec3 top, PVRTVec3 bottom, int type);

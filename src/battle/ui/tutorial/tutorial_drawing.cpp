@@ -25,7 +25,7 @@ PVRTVec2 GetStretch(PVRTVec2 size, PVRTVec2 picture) {
 
 void DrawSceneBars() {
     for (const float y : {0.0f, c_fScreenHeight - c_fBarHeight}) {
-        CXRender2D::DrawRect(0, y, c_fScreenWidth, c_fBarHeight, c_vBlack, Blend::Opaque);
+        CXRender2D::FillRect(0, y, c_fScreenWidth, c_fBarHeight, c_vBlack, Blend::Opaque);
     }
 }
 
