@@ -18,6 +18,14 @@ public:
     void Advance() {
         if (IsRunning()) ++m_iCount;
     }
+    // Counts the ticks of a condition that holds: 1 on its first tick, 2 on its second, and so on.
+    void StartOrAdvance() {
+        if (IsRunning()) {
+            ++m_iCount;
+        } else {
+            Start();
+        }
+    }
     // One tick; true on the tick that carries the timer past its limit and so stops it.
     bool Advance(int limit) {
         if (!IsRunning() || ++m_iCount <= limit) return false;

@@ -58,8 +58,7 @@ void CXModel::OnTransform() {
     OnSpawnBlink();
     DropLostLinks();
     if (IsDeActive()) {
-        m_deactivationTimer.StartIfIdle();
-        m_deactivationTimer.Advance();
+        m_deactivationTimer.StartOrAdvance();
         if (m_deactivationTimer.Count() > c_iLingerTicks) StartFade();
     }
     Initialize();

@@ -61,8 +61,7 @@ void CXModel::OnMoveScriptOnly() {
         camera->m_vPos = m_vPos;
         camera->SetCamPos();
         boss.cycle.Start();
-        boss.death.StartIfIdle();
-        boss.death.Advance();
+        boss.death.StartOrAdvance();
         if (boss.death.Count() > c_iDeathTicks) game.m_iGameEnd = GameEnd::Won;
         return;
     }
