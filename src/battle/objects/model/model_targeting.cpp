@@ -117,10 +117,12 @@ void CXModel::SetAttackTarget() {
         m_pTarget = boss;
         nearest = nullptr;
     }
-    if (IsCruising(nearest)) {
-        if (m_pTarget == nearest) m_pTarget = nullptr;
+    // A flyer at its height is out of reach, also when it is touching after the boss has taken the nearest's place.
+    for (CXObj** sighted : {&nearest, &touching}) {
+        if (!IsCruising(*sighted)) continue;
+        if (m_pTarget == *sighted) m_pTarget = nullptr;
         m_pLastAttacker = nullptr;
-        nearest = touching = nullptr;
+        *sighted = nullptr;
     }
 
     CXObj* found = nullptr;
