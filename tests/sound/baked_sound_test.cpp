@@ -54,10 +54,12 @@ Samples ReadEffect(const std::string& name) {
     return samples;
 }
 
-// The left channel, without the encoder's padding.
-Samples ReadMusic(const std::string& name) {
+enum class Channel { Left, Mixed };
+
+// One channel, or both mixed as a single speaker plays them, without the encoder's padding.
+Samples ReadMusic(const std::string& name, Channel channel = Channel::Left) {
     const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
-    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_MONO_LEFT, 0);
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, channel == Channel::Left ? MPG123_MONO_LEFT : MPG123_MONO_MIX, 0);
     if (mpg123_open_fixed(decoder.get(), host::FindFile(name).c_str(), MPG123_MONO, MPG123_ENC_SIGNED_16) != MPG123_OK)
         return {};
 
@@ -123,6 +125,9 @@ TEST_F(BakedSound, MusicIsLongLevelAndLoopsWithoutASeam) {
         EXPECT_GT(Decibels(std::span(samples).first(moment)), -55);
         EXPECT_GT(Decibels(std::span(samples).last(moment)), -55);
         EXPECT_LT(std::abs(samples.front() - samples.back()), 1200);
+
+        // Voices in opposite phase on the two sides would vanish from a single speaker.
+        EXPECT_NEAR(Decibels(ReadMusic(name, Channel::Mixed)), Decibels(samples), 3);
     }
 }
 
