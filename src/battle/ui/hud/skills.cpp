@@ -132,7 +132,10 @@ void GiveBuff(int skill, float x) {
 }  // namespace
 
 XAbilityIconEquipList GetSkillCoolDown(int skill) {
-    return {.foodCost = GetKind(skill).weight, .chargeStep = 1, .framesPerStep = GetKind(skill).framesPerStep};
+    return {.foodCost = GetKind(skill).weight,
+            .supplyCost = 1,
+            .chargeStep = 1,
+            .framesPerStep = GetKind(skill).framesPerStep};
 }
 
 bool IsNuclearSkill(int skill) {
