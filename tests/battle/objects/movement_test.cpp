@@ -32,6 +32,30 @@ TEST_F(Movement, WalkerHeadsStraightForItsTargetAtItsSpeed) {
     EXPECT_EQ(step.y, 0);
 }
 
+TEST_F(Movement, StatusShotsSlowTheWalk) {
+    struct Status {
+        int createID;  // 0 for none
+        float share;
+    };
+    for (const Status status :
+         {Status{0, 1}, Status{Shot::StuckLeech, 0.5f}, Status{Shot::StuckGoo, 0.5f}, Status{Shot::Frost, 0.1f}}) {
+        ClearField();
+        CXModel& walker = *Enter(Zombie::Walker);
+        CXModel& fighter = Standing(Unit::Fighter, c_vMidField + PVRTVec3{-400, 0, 0});
+        Step();
+        walker.m_pTarget = &fighter;
+        walker.SetMotion(Motion::Walk);
+        if (status.createID != 0) {
+            CXShoot* stuck = Spawn<CXShoot>(status.createID, walker.m_vPos);
+            stuck->m_pAttachOwner = &walker;
+            walker.m_pAttached = stuck;
+        }
+        const float before = walker.m_vPos.x;
+        Step();
+        EXPECT_NEAR(before - walker.m_vPos.x, walker.m_fSpeed * status.share, 1e-3f) << status.createID;
+    }
+}
+
 TEST_F(Movement, FighterStopsInReachAndLinesUpInDepth) {
     CXModel& walker = *Enter(Zombie::Walker);
     CXModel& fighter = Standing(Unit::Fighter, c_vMidField + PVRTVec3{-250, 0, 30});
