@@ -31,6 +31,11 @@ constexpr long c_iPatience = 200'000;
 constexpr int c_iResultPanelFrames = 50;
 // Losing a stage this often in a row sends the player back to an easier one for gold.
 constexpr int c_iLossesBeforeReplay = 2;
+constexpr int c_iMostStepsBack = 2;
+// Where a tap on the mini map reaches a node and not the frame's corners or the strip at the top.
+constexpr PVRTVec4 c_vOpenMap = {90, 45, 250, 200};
+// The map moves this many times as far as the finger.
+constexpr float c_fMapDragGain = 2.5f;
 // Frames that the player may take before his first touch in a battle.
 constexpr int c_iMostHesitation = 50;
 
@@ -102,6 +107,7 @@ private:
     int m_iTargetStage = 0;
     long m_iBattleStart = 0;
     long m_iLastShot = -1;
+    long m_iLastBattleEnd = 0;
 };
 
 CampaignResult CampaignPlayer::Play() {
@@ -123,6 +129,7 @@ void CampaignPlayer::Step() {
     const bool arrived = view != m_pLastView || view->m_eViewID != m_eLastView || view->m_iTick < m_iLastTick;
     m_iLastTick = view->m_iTick;
     if (arrived) {
+        if (m_options.trace) m_log << m_driver.GetFrameCount() << " view " << static_cast<int>(view->m_eViewID) << '\n';
         m_pLastView = view;
         m_eLastView = view->m_eViewID;
         m_iViewSince = m_driver.GetFrameCount();
@@ -135,8 +142,11 @@ void CampaignPlayer::Step() {
             m_hand.Wait(std::uniform_int_distribution<int>(0, c_iMostHesitation)(m_random));
         }
     }
-    if (m_driver.GetFrameCount() - m_iViewSince > c_iPatience) {
-        m_log << fmt::format("stuck on view {} for {} frames\n", static_cast<int>(view->m_eViewID), c_iPatience);
+    // Going round between screens without a battle is being stuck as well.
+    const long sinceBattle = m_driver.GetFrameCount() - m_iLastBattleEnd;
+    if (m_driver.GetFrameCount() - m_iViewSince > c_iPatience || sinceBattle > c_iPatience * 2) {
+        m_log << fmt::format("stuck on view {} for {} frames\n", static_cast<int>(view->m_eViewID),
+                             m_driver.GetFrameCount() - m_iViewSince);
         m_driver.Screenshot("campaign-stuck.png");
         m_bStuck = true;
         return;
@@ -239,7 +249,7 @@ void CampaignPlayer::ChooseStage() {
     m_iTargetArea = slot.highestArea;
     m_iTargetStage = slot.highestStage[m_iTargetArea];
     // After losses, an easier stage of the same area pays for the next purchases; the more losses, the easier.
-    const int stepsBack = m_iLossStreak - c_iLossesBeforeReplay + 1;
+    const int stepsBack = std::min(m_iLossStreak - c_iLossesBeforeReplay + 1, c_iMostStepsBack);
     if (stepsBack > 0) m_iTargetStage = std::max(m_iTargetStage - stepsBack, 0);
 }
 
@@ -250,9 +260,16 @@ void CampaignPlayer::OnMiniMap() {
     if (!m_bShopVisited && !m_options.noShop && m_shopper.WantsToShop()) {
         return m_hand.Tap(FrameLayout::Shop.area.Centre());
     }
-    if (CSStageSystem::m_iCurStage != m_iTargetArea) return m_hand.Tap(FrameLayout::MiniMapBack.area.Centre());
-    // A first tap on a node selects its stage and a second one starts it.
-    m_hand.Tap(map.GetNodePosition(m_iTargetStage));
+    if (CSStageSystem::m_iCurStage != m_iTargetArea) {
+        return m_hand.Tap(FrameLayout::MiniMapBack.area.Centre());
+    }
+    // A first tap on a node selects its stage and a second one starts it. A node out of reach is dragged into view.
+    const PVRTVec2 node = map.GetNodePosition(m_iTargetStage);
+    const bool open = node.x >= c_vOpenMap.x && node.x <= c_vOpenMap.x + c_vOpenMap.z && node.y >= c_vOpenMap.y &&
+                      node.y <= c_vOpenMap.y + c_vOpenMap.w;
+    if (open) return m_hand.Tap(node);
+    const PVRTVec2 middle = {c_fScreenCentreX, c_fScreenCentreY};
+    m_hand.Drag(middle, middle + (middle - node) / c_fMapDragGain);
 }
 
 void CampaignPlayer::OnBattle() {
@@ -272,6 +289,7 @@ void CampaignPlayer::OnBattleEnd() {
     const bool won = game.m_iGameEnd == GameEnd::Won;
     if (!m_bBattleCounted) {
         m_bBattleCounted = true;
+        m_iLastBattleEnd = m_driver.GetFrameCount();
         ++m_result.battles;
         m_bShopVisited = false;
         const bool frontier = CSStageSystem::m_iCurStage == m_iTargetArea &&
