@@ -36,19 +36,19 @@ protected:
     }
 
     // Runs the battle to its end, and answers the gold it had earned before the end banked it. The player takes
-    // turns only while the enemy base keeps half the hit points it had, so that the last frames are watched one by one.
+    // turns only until the enemy base is first hit, so that the last frames are watched one by one.
     int PlayToTheEnd(const std::function<void()>& turn = {}, int frames = 30000) {
         const CXObj* enemyBase = Game().GetBase(Side::Enemy);
-        const float firm = enemyBase ? enemyBase->m_fHP / 2 : 0;
-        const auto isFirm = [firm] {
+        const float untouched = enemyBase ? enemyBase->m_fHP : 0;
+        const auto isUntouched = [untouched] {
             const CXObj* base = Game().GetBase(Side::Enemy);
-            return base && base->m_fHP > firm;
+            return base && base->m_fHP >= untouched;
         };
         int battleGold = 0;
         const long last = m_driver.GetFrameCount() + frames;
         while (!Game().IsNext() && m_driver.GetFrameCount() < last) {
             battleGold = Game().m_iGold;
-            if (turn && isFirm()) {
+            if (turn && isUntouched()) {
                 turn();
             } else {
                 m_driver.Step();
@@ -59,8 +59,9 @@ protected:
         return battleGold;
     }
 
-    // A player who keeps the base's Barracks producing its one kind of unit.
+    // A player who has the base's Barracks produce a few of its one kind of unit, and then lets them fight.
     void ProduceFromTheBase() {
+        if (m_iQueued >= 4) return m_driver.Step();
         m_driver.Step(10);
         if (!m_hand.Select(*OwnBase())) return;
         const EquipIcons* bar = Hud().GetBarIcons();
@@ -77,28 +78,47 @@ protected:
     int m_iQueued = 0;
 };
 
-TEST_F(BattleFlowTest, StoryStageWonAtTheFrontierPaysItsRewardAndOpensTheNextStage) {
-    Slot().highestStage[0] = 1;
-    Slot().equippedUnits = {3};
-    Slot().SetOwned(3, 1);
-    Slot().gold = 1000;
-    WriteSave();
-    m_driver.OpenBattle(0, 1);
+TEST_F(BattleFlowTest, StoryStageWonPaysItsRewardAndOpensTheNextStageOnlyAtTheFrontier) {
+    // A replay pays half, and the hard difficulty half as much again.
+    const struct {
+        int frontier;
+        Difficulty difficulty;
+        double share;
+        int frontierAfter;
+    } cases[] = {
+        {1, Difficulty::Easy, 1, 2},
+        {5, Difficulty::Easy, 0.5, 5},
+        {5, Difficulty::Hard, 0.75, 5},
+    };
+    for (const auto& [frontier, difficulty, share, frontierAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << "frontier " << frontier << " difficulty " << static_cast<int>(difficulty));
+        Slot() = {};
+        Slot().highestStage[0] = frontier;
+        Slot().difficulty = difficulty;
+        Slot().equippedUnits = {3};
+        Slot().SetOwned(3, 1);
+        Slot().gold = 1000;
+        WriteSave();
+        m_driver.OpenBattle(0, 1);
+        m_iQueued = 0;
 
-    const int battleGold = PlayToTheEnd([&] { ProduceFromTheBase(); });
-    ASSERT_EQ(Game().m_iGameEnd, GameEnd::Won);
-    EXPECT_GT(m_iQueued, 0);
-    const int reward = 20 * 1 + 300 + GetGradeBonus(Game().m_iKills, Game().m_iPlayTicks) + battleGold;
-    EXPECT_EQ(Game().m_iGold, reward);
-    EXPECT_EQ(Slot().gold, 1000 + reward);
-    EXPECT_EQ(Slot().highestStage[0], 2);
-    EXPECT_EQ(Slot().kills, Game().m_iKills);
-    EXPECT_FALSE(CXRenderPopUp::Get().IsShown()) << "the first stages ask for no review";
-    m_driver.Step(10);
-    EXPECT_EQ(CameraX(), 1710 - 128 * Hud().m_iBuildRange) << "the view sweeps to the fallen base";
+        const int battleGold = PlayToTheEnd([&] { ProduceFromTheBase(); });
+        ASSERT_EQ(Game().m_iGameEnd, GameEnd::Won);
+        EXPECT_GT(m_iQueued, 0);
+        const int total = 20 * 1 + 300 + GetGradeBonus(Game().m_iKills, Game().m_iPlayTicks) + battleGold;
+        const int reward =
+            share == 0.75 ? static_cast<int>(static_cast<int>(total * 0.5) * 1.5) : static_cast<int>(total * share);
+        EXPECT_EQ(Game().m_iGold, reward);
+        EXPECT_EQ(Slot().gold, 1000 + reward);
+        EXPECT_EQ(Slot().highestStage[0], frontierAfter);
+        EXPECT_EQ(Slot().kills, Game().m_iKills);
+        EXPECT_FALSE(CXRenderPopUp::Get().IsShown()) << "the first stages ask for no review";
+        m_driver.Step(10);
+        EXPECT_EQ(CameraX(), 1710 - 128 * Hud().m_iBuildRange) << "the view sweeps to the fallen base";
 
-    ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LoneButton));
-    EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
+        ASSERT_TRUE(m_hand.TapResultButton(ResultLayout::LoneButton));
+        EXPECT_TRUE(m_driver.UntilView(ViewID::MapMini));
+    }
 }
 
 TEST_F(BattleFlowTest, FirstBattleWonAfterItsLessonLeadsIntoTheStory) {
