@@ -2,8 +2,8 @@
 // and refunded, and every skill launched at every level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <numeric>
 
 #include "battle/battle_hand.h"
 #include "battle/rules/unit_costs.h"
