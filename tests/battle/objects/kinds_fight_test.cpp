@@ -108,7 +108,8 @@ TEST_F(KindsFight, ColossusStrikesWhatStandsBeforeItAndWinsTheBattleByFalling) {
 
     dummy->m_fAttackPower = c_fSturdy;
     colossus->SendHit(dummy);
-    Step(49);
+    // Its death counter starts at 1 on the first tick and the stage is won once it passes 50.
+    Step(50);
     EXPECT_EQ(CXGameManager::Get().m_iGameEnd, GameEnd::Running);
     Step();
     EXPECT_EQ(CXGameManager::Get().m_iGameEnd, GameEnd::Won);
