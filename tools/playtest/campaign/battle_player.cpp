@@ -171,11 +171,6 @@ const CXEquipIcon* ChooseProduct(EquipList list, bool evenIfDear = false) {
     return roomy || best == dearest ? best : nullptr;
 }
 
-// Supply bounds the army, and every depot raises it; one more is wanted before the last place is taken.
-bool IsSupplyNearlyFull() {
-    return Supply().used + 1 >= Supply().cap;
-}
-
 // The building's icon can be used, and a plot is free for it.
 bool IsOffered(int catalogueNumber) {
     const auto& icons = GetIcons(EquipList::Buildings);
@@ -240,8 +235,8 @@ BattlePlayer::Investment BattlePlayer::ChooseInvestment() const {
     const auto barracks = OwnBuildings(Building::Barracks);
     const CXBuilding* base = OwnBase();
     if (barracks.empty() && IsOffered(Catalogue::Barracks)) return Investment::Barracks;
-    if (IsSupplyNearlyFull() && std::ssize(OwnBuildings(Building::SupplyDepot)) < c_iMaxDepots &&
-        IsOffered(Catalogue::SupplyDepot))
+    // A depot pays for itself in crates within a minute, and raises supply besides.
+    if (std::ssize(OwnBuildings(Building::SupplyDepot)) < c_iMaxDepots && IsOffered(Catalogue::SupplyDepot))
         return Investment::Depot;
     if (HasUsableIcon(EquipList::Mechanics) && OwnBuildings(Building::Factory).empty() && IsOffered(Catalogue::Factory))
         return Investment::Factory;

@@ -23,7 +23,9 @@ const std::map<std::string, Difficulty> c_difficulties = {
 void Declare(Flags& flags) {
     flags.Add(g_options);
     flags.Add("--difficulty", g_difficulty, "very-easy, easy or hard");
-    flags.Add("--start", g_start, "fresh, or rich: halfway with gold for everything, to try the later areas quickly");
+    flags.Add(
+        "--start", g_start,
+        "fresh; rich: halfway, with gold for everything; finished: everything done and bought, before the last stage");
     flags.Add("--idle", g_campaign.idle, "In battle, touch only what the tutorials and the result panel ask for");
     flags.Add("--no-shop", g_campaign.noShop, "Buy nothing but what the tutorials give");
     flags.Add("--max-battles", g_campaign.maxBattles, "Give up after this many battles");
@@ -41,14 +43,17 @@ int Run() {
     }
     g_campaign.difficulty = difficulty->second;
     g_campaign.seed = g_options.seed;
-    if (g_start != "fresh" && g_start != "rich") {
-        std::cerr << "a campaign starts fresh or rich, not " << g_start << '\n';
+    const std::map<std::string, SaveFixture> starts = {
+        {"fresh", SaveFixture::Fresh}, {"rich", SaveFixture::Rich}, {"finished", SaveFixture::Finished}};
+    const auto start = starts.find(g_start);
+    if (start == starts.end()) {
+        std::cerr << "a campaign starts fresh, rich or finished, not " << g_start << '\n';
         return EXIT_FAILURE;
     }
     TempDir folder;
     DriverOptions options = g_options;
     if (options.saveDir.empty()) options.saveDir = folder.Path();
-    if (g_start == "rich") WriteSaveFixture(SaveFixture::Rich, options.saveDir, 0);
+    WriteSaveFixture(start->second, options.saveDir, 0);
     Driver driver(options);
     const CampaignResult result = PlayCampaign(driver, g_campaign, std::cout);
     std::cout << fmt::format(R"({{"finished": {}, "stages": {}, "battles": {}, "losses": {}, "frames": {}, )"
