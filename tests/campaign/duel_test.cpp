@@ -1,0 +1,48 @@
+// Each dearer tier of a line beats the cheaper one one to one, and no kind is useless: each wins a duel against the
+// cheapest kind. This is the goal of the statistics' tuning, which they do not meet yet; the tests run on demand
+// (--gtest_also_run_disabled_tests) and tell which kinds fall short.
+#include <gtest/gtest.h>
+
+#include "battle/ui/loadout/catalogue.h"
+#include "playtest/campaign/duel.h"
+#include "playtest/driver.h"
+
+namespace {
+
+// A stage without a tutorial, a scene or a time limit.
+constexpr int c_iArea = 2, c_iStage = 5;
+
+class DuelTest : public testing::Test {
+protected:
+    void SetUp() override { m_driver.OpenBattle(c_iArea, c_iStage); }
+
+    Driver m_driver;
+};
+
+TEST_F(DuelTest, DISABLED_EveryDearerTierBeatsTheCheaperOneOfItsLine) {
+    for (int first = Catalogue::FirstUnit; first <= Catalogue::LastMechanic; first += Catalogue::Tiers) {
+        for (int tier = 1; tier < Catalogue::Tiers; ++tier) {
+            const int cheaper = Catalogue::ToCreateID(first + tier - 1), dearer = Catalogue::ToCreateID(first + tier);
+            // Each takes either end of the field once, so that neither side's start decides.
+            for (const bool dearerLeft : {true, false}) {
+                const DuelOutcome outcome =
+                    dearerLeft ? Duel(m_driver, dearer, cheaper) : Duel(m_driver, cheaper, dearer);
+                EXPECT_EQ(outcome.winner, dearer)
+                    << "kind " << dearer << " against " << cheaper << " after " << outcome.frames
+                    << " frames, health left " << outcome.leftHealth << " and " << outcome.rightHealth;
+            }
+        }
+    }
+}
+
+TEST_F(DuelTest, DISABLED_NoKindLosesToTheCheapestUnit) {
+    const int cheapest = Catalogue::ToCreateID(Catalogue::Fighter);
+    for (int number = Catalogue::FirstUnit + 1; number <= Catalogue::LastMechanic; ++number) {
+        const int kind = Catalogue::ToCreateID(number);
+        const DuelOutcome outcome = Duel(m_driver, kind, cheapest);
+        EXPECT_EQ(outcome.winner, kind) << "kind " << kind << " after " << outcome.frames << " frames, health left "
+                                        << outcome.leftHealth << " against " << outcome.rightHealth;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "playtest/campaign/duel.h"
+
+#include <algorithm>
+
+#include "battle/data/balance_data.h"
+#include "battle/factory/create_obj.h"
+#include "battle/names/groups.h"
+#include "battle/objects/model/model.h"
+#include "battle/rules/game_manager.h"
+#include "battle/rules/object_manager.h"
+#include "battle/ui/hud/hud_field.h"
+#include "frame/app/ref.h"
+#include "playtest/driver.h"
+
+namespace {
+
+// The two start farther apart than any attack reaches, so that neither has the first shot for nothing.
+constexpr float c_fLeftX = 500, c_fRightX = 1100;
+constexpr float c_fDuelZ = 416;
+// A duel that lasts longer than this is a draw: neither can hurt the other.
+constexpr int c_iLongestDuel = 6000;
+
+// Only the two may fight, and neither base may end the battle.
+void ClearField(const CXObj* keepLeft, const CXObj* keepRight) {
+    for (const int group : {Group::Player, Group::Enemy}) {
+        for (CXModel* model : CXObjManager::Models(group)) {
+            if (model == keepLeft || model == keepRight || model->IsDelete()) continue;
+            if (model->m_iUnitClass == UnitClass::Building) {
+                model->m_fHP = model->m_fMaxHP;
+            } else {
+                model->SendDestroy();
+            }
+        }
+    }
+}
+
+CXObj* Enter(int createID, int group, float x) {
+    CXObj* fighter = CXCreateObj::SetGroup(createID, group);
+    if (!fighter) return nullptr;
+    // The statistics of a player's kind are in the player's table, whichever side it fights for.
+    fighter->m_bConverted = group == Group::Enemy;
+    fighter->m_vPos = {x, fighter->m_vPos.y, c_fDuelZ};
+    CXBalanceData::SetData(fighter);
+    return fighter;
+}
+
+float Health(const Ref<CXObj>& fighter) {
+    if (!fighter || fighter->IsDeActive() || fighter->m_fMaxHP <= 0) return 0;
+    return fighter->m_fHP / fighter->m_fMaxHP;
+}
+
+}  // namespace
+
+DuelOutcome Duel(Driver& driver, int leftCreateID, int rightCreateID) {
+    ClearField(nullptr, nullptr);
+    driver.Step();
+    const Ref<CXObj> left = Enter(leftCreateID, Group::Player, c_fLeftX);
+    const Ref<CXObj> right = Enter(rightCreateID, Group::Enemy, c_fRightX);
+    MoveCameraTo((c_fLeftX + c_fRightX) / 2);
+
+    DuelOutcome outcome;
+    for (; outcome.frames < c_iLongestDuel; ++outcome.frames) {
+        ClearField(left.Get(), right.Get());
+        driver.Step();
+        if (Health(left) == 0 || Health(right) == 0) break;
+    }
+    outcome.leftHealth = Health(left);
+    outcome.rightHealth = Health(right);
+    if (outcome.leftHealth > 0 && outcome.rightHealth == 0) outcome.winner = leftCreateID;
+    if (outcome.rightHealth > 0 && outcome.leftHealth == 0) outcome.winner = rightCreateID;
+    return outcome;
+}
