@@ -21,7 +21,6 @@ struct Record {
     std::set<std::string> missingFiles;
     std::set<std::string> soundsLookedUp;  // Without a sound device each is looked up once, for missingFiles alone.
     std::string music;                     // Empty while none plays.
-    bool musicPaused = false;
     std::string lastEffect;
     int effectsHeard = 0;  // Those that started at a volume above 0.
     float musicVolume = 1, effectVolume = 1;

@@ -80,24 +80,20 @@ void PreloadMusic(const std::string& name) {
 
 void PlayMusic(const std::string& name) {
     GetRecord().music = name;
-    GetRecord().musicPaused = false;
     if (!Mixer::Find()) return NoteWithoutDevice(name);
     if (Mix_Music* music = Mixer::Find()->LoadMusic(name)) Mix_PlayMusic(music, -1);
 }
 
 void StopMusic() {
     GetRecord().music.clear();
-    GetRecord().musicPaused = false;
     if (Mixer::Find()) Mixer::Find()->FreeMusic();
 }
 
 void PauseMusic() {
-    GetRecord().musicPaused = true;
     if (Mixer::Find()) Mix_PauseMusic();
 }
 
 void ResumeMusic() {
-    GetRecord().musicPaused = false;
     if (Mixer::Find()) Mix_ResumeMusic();
 }
 

@@ -59,10 +59,6 @@ void CXMusic::PlayMusic() {
     if (!m_strMusicFile.empty()) host::PlayMusic(m_strMusicFile);
 }
 
-void CXMusic::PauseMusic() {
-    host::PauseMusic();
-}
-
 void CXMusic::LoadWaveFile() {
     for (const std::string& name : GetEffectNames()) LoadResourceWaveBits(name.c_str(), false);
 }

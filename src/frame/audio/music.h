@@ -20,8 +20,6 @@ public:
 
     void LoadMp3(const char* name);
     void PlayMusic();
-    // Holds the music where it is; playing it again starts it afresh.
-    static void PauseMusic();
     void LoadWaveFile();
     void LoadResourceWaveBits(const char* name, bool unload);
     void Release();

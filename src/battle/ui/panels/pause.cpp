@@ -66,9 +66,7 @@ void CXRenderPause::OnTranslate() {
 
 void CXRenderPause::OnPauseButton() {
     if (m_bEnable || IsModalPanelShown()) return;
-    if (!m_PauseButton.Update(MenuLayout::PauseButton).fired) return;
-    SetEnable(true);
-    CXMusic::PauseMusic();
+    if (m_PauseButton.Update(MenuLayout::PauseButton).fired) SetEnable(true);
 }
 
 void CXRenderPause::OnButton() {
