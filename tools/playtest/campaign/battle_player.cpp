@@ -33,6 +33,7 @@ constexpr float c_fPadClearance = 75;
 // A building's queue beyond this holds food that could have paid for something else.
 constexpr std::size_t c_iQueueDepth = 2;
 constexpr int c_iMaxDepots = 5;
+constexpr int c_iEarlyDepots = 2;
 constexpr int c_iRoomyPlaces = 2;
 constexpr int c_iThinArmy = 3;
 // More Barracks spend food that would otherwise stand at its maximum.
@@ -235,14 +236,16 @@ BattlePlayer::Investment BattlePlayer::ChooseInvestment() const {
     const auto barracks = OwnBuildings(Building::Barracks);
     const CXBuilding* base = OwnBase();
     if (barracks.empty() && IsOffered(Catalogue::Barracks)) return Investment::Barracks;
-    // A depot pays for itself in crates within a minute, and raises supply besides.
-    if (std::ssize(OwnBuildings(Building::SupplyDepot)) < c_iMaxDepots && IsOffered(Catalogue::SupplyDepot))
-        return Investment::Depot;
+    // A depot pays for itself in crates within a minute, and raises supply besides; the first two come before the
+    // Factory, the others after the base's upgrade, so that the plots leave room for both.
+    const int depots = static_cast<int>(OwnBuildings(Building::SupplyDepot).size());
+    if (depots < c_iEarlyDepots && IsOffered(Catalogue::SupplyDepot)) return Investment::Depot;
     if (HasUsableIcon(EquipList::Mechanics) && OwnBuildings(Building::Factory).empty() && IsOffered(Catalogue::Factory))
         return Investment::Factory;
     if (IsReachable(base) && Hud().m_bUpgradeUnlocked && base->m_eUpgrade == BaseUpgrade::None &&
         HasUsableIcon(EquipList::Heroes) && IsAnyBuilt(Building::Barracks) && IsAnyBuilt(Building::Factory))
         return Investment::Upgrade;
+    if (depots < c_iMaxDepots && IsOffered(Catalogue::SupplyDepot)) return Investment::Depot;
     if (IsSuperBase(base) && IsReachable(base) && base->m_vQueue.size() < c_iQueueDepth &&
         ChooseProduct(EquipList::Heroes, true))
         return Investment::Hero;
