@@ -1,0 +1,236 @@
+// The screens around the battles, and every panel and page that they open, find each picture that they draw.
+#include <gtest/gtest.h>
+
+#include "battle/ui/loadout/loadout_layout.h"
+#include "battle/ui/panels/map_frame.h"
+#include "battle/ui/panels/map_frame_layout.h"
+#include "battle/ui/panels/option.h"
+#include "battle/ui/panels/panel_layout.h"
+#include "battle/ui/panels/pop_up.h"
+#include "frame/app/game_state.h"
+#include "frame/app/render_engine.h"
+#include "frame/save/save_files.h"
+#include "playtest/campaign/save_fixtures.h"
+#include "screens/mini_map/mini_map_manager.h"
+#include "screens/shop/shop_hand_over.h"
+#include "screens/shop/shop_layout.h"
+#include "screens/shop/shop_manager.h"
+#include "screens/story/story_manager.h"
+#include "screens/story/story_scripts.h"
+#include "screens/title/title_layout.h"
+#include "screens/title/title_manager.h"
+#include "screens/world_map/world_map_manager.h"
+#include "wanted_pictures.h"
+
+namespace {
+
+using namespace pictures_test;
+
+// Long enough for a looping picture to show each of its frames.
+constexpr int c_iLookFrames = 60;
+
+class ScreenPictures : public testing::Test {
+protected:
+    void Use(SaveFixture fixture) { WriteSaveFixture(fixture, m_driver.GetSaveDir(), 1); }
+    void Tap(const TouchArea& area) { m_driver.Tap(area.Centre()); }
+    void Look() { m_driver.Step(c_iLookFrames); }
+
+    // Shows the message box that is up, then answers it with its right button, which is also its only one.
+    void CloseBox() {
+        ASSERT_TRUE(
+            m_driver.Until([] { return CXRenderPopUp::Get().IsShown() && CXRenderPopUp::Get().m_bEnable; }, 100));
+        Look();
+        m_driver.Tap(CXRenderPopUp::Get().GetButtonCentre(PopUpAnswer::No));
+        m_driver.Step(5);
+    }
+
+    void ShowOptions(const TouchArea& button) {
+        Tap(button);
+        ASSERT_TRUE(CXRenderOption::Get().IsShown());
+        Look();
+        Tap(MenuLayout::BackButton);
+        ASSERT_TRUE(m_driver.Until([] { return !CXRenderOption::Get().IsShown(); }, 10));
+    }
+
+    Driver m_driver;
+};
+
+TEST_F(ScreenPictures, LogoAndTitleWithItsPanelsFindEveryPicture) {
+    Use(SaveFixture::Rich);
+    CSViewTitleManager::m_bDoorOpen = false;
+    ASSERT_TRUE(m_driver.UntilView(ViewID::Title));
+    Look();
+    Tap(TouchArea::Circle({c_fScreenCentreX, c_fScreenCentreY}, 1));
+    const CXViewTitleManager& title = CXViewTitleManager::Get();
+    ASSERT_TRUE(m_driver.Until([&title] { return title.m_eState == TitleState::Menu; }));
+
+    Tap(TitleLayout::NewGame);
+    Look();
+    Tap(TitleLayout::Slot(0));
+    ASSERT_EQ(title.m_eDifficultyPopUp, TitleErrand::NewGame);
+    Look();
+    Tap(TitleLayout::CloseDifficulty);
+    Tap(TitleLayout::CloseSlots);
+    ShowOptions(TitleLayout::Options);
+
+    // A game continued on its own difficulty shuts the door behind it.
+    Tap(TitleLayout::Continue);
+    Tap(TitleLayout::Slot(0));
+    Look();
+    Tap(TitleLayout::DifficultyChoice(static_cast<int>(title.m_eDifficulty)));
+    Tap(TitleLayout::DifficultyChoice(static_cast<int>(title.m_eDifficulty)));
+    ASSERT_TRUE(m_driver.UntilView(ViewID::MapMini));
+    EXPECT_TRUE(EveryPictureFound());
+}
+
+TEST_F(ScreenPictures, WorldMapWithTheGoldPacksAndOptionsFindsEveryPicture) {
+    Use(SaveFixture::Finished);
+    m_driver.OpenView(ViewID::Map);
+    CXViewMapManager& map = CXViewMapManager::Get();
+    for (int area = 0; area < c_iAreaCount; ++area) {
+        m_driver.Tap(map.GetAreaPosition(area));
+        m_driver.Step(30);
+    }
+    Tap(FrameLayout::BuyGold.area);
+    ASSERT_TRUE(CXRenderUIMapFrame::Get().m_bGoldPacksOpen);
+    Look();
+    // The store answers at once here, so the wait and the thanks follow each other.
+    Tap(FrameLayout::GoldPack(0).area);
+    Look();
+    if (CXRenderPopUp::Get().IsShown()) CloseBox();
+    Tap(FrameLayout::ClosePacks.area);
+    ShowOptions(FrameLayout::Options.area);
+
+    m_driver.Tap(map.GetAreaPosition(map.m_iSelectedArea));
+    ASSERT_TRUE(m_driver.UntilView(ViewID::MapMini));
+    EXPECT_TRUE(EveryPictureFound());
+}
+
+TEST_F(ScreenPictures, EachAreasMiniMapFindsEveryPicture) {
+    Use(SaveFixture::Finished);
+    m_driver.OpenView(ViewID::Title);
+    for (int area = 0; area < c_iAreaCount; ++area) {
+        SCOPED_TRACE(area);
+        CSStageSystem::m_iCurStage = area;
+        m_driver.OpenView(ViewID::MapMini);
+        Look();
+        m_driver.Tap(CXViewMapMiniManager::Get().GetNodePosition(0));
+        Look();
+        EXPECT_TRUE(EveryPictureFound());
+    }
+}
+
+// A fresh slot that has just come so far meets each offer of the mini map, and the tutorials that lead from it.
+TEST_F(ScreenPictures, OffersAndTutorialsOfTheMenusFindEveryPicture) {
+    const struct { int area, mini; } progress[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 2}, {1, 3}};
+    for (const auto& [area, mini] : progress) {
+        SCOPED_TRACE(testing::Message() << "area " << area << " stage " << mini);
+        m_driver.Restart();
+        m_driver.OpenView(ViewID::Title);
+        TSaveStage& slot = CXFileStageSystems::CurSlot();
+        slot = {};
+        slot.inUse = 1;
+        slot.gold = 100'000;
+        slot.highestArea = area;
+        for (int before = 0; before < area; ++before) slot.highestStage[before] = c_iStagesPerArea - 1;
+        slot.highestStage[area] = mini;
+        CXFileStageSystems::Write();
+        CXFileTutorialSystems::Record() = {};
+        CXFileTutorialSystems::Write();
+        CXFileTutPopUpSystems::Record() = {};
+        CXFileTutPopUpSystems::Write();
+
+        CSStageSystem::m_iCurStage = area;
+        CSViewShopManager::Initialize();
+        m_driver.OpenView(ViewID::MapMini);
+        ASSERT_TRUE(PlayThroughScript(m_driver));
+        Look();
+        if (CXRenderPopUp::Get().IsShown()) CloseBox();
+        if (m_driver.UntilView(ViewID::Shop, 200)) {
+            ASSERT_TRUE(PlayThroughScript(m_driver));
+            Look();
+        }
+        EXPECT_TRUE(EveryPictureFound());
+    }
+}
+
+class ShopPictures : public ScreenPictures, public testing::WithParamInterface<SaveFixture> {
+protected:
+    void OpenShop(ShopTab tab, float scroll = 0) {
+        CSViewShopManager::Initialize();
+        CSViewShopManager::SetTab(tab);
+        CSViewShopManager::SetScroll(scroll);
+        m_driver.OpenView(ViewID::Shop);
+        ASSERT_TRUE(m_driver.UntilView(ViewID::Shop));
+        ASSERT_EQ(CXViewShopManager::Get().m_eTab, tab);
+    }
+
+    // Selects each item in sight, and asks to buy the last one.
+    void ShowGrid(ShopTab tab) {
+        const LoadoutLayout::Grid& grid = LoadoutLayout::Of(tab);
+        for (const int scroll : {0, grid.HiddenRows()}) {
+            OpenShop(tab, static_cast<float>(scroll));
+            for (int row = 0; row < grid.visibleRows; ++row) {
+                for (int column = 0; column < grid.columns; ++column) {
+                    Tap(LoadoutLayout::Cell(tab, row * LoadoutLayout::CellsPerRow + column));
+                    Look();
+                }
+            }
+            Tap(ShopLayout::Buy(tab));
+            if (CXRenderPopUp::Get().IsShown()) CloseBox();
+        }
+    }
+};
+
+TEST_P(ShopPictures, TabsPagesAndItemsFindEveryPicture) {
+    Use(GetParam());
+    m_driver.OpenView(ViewID::Title);
+    for (ShopTab tab : {ShopTab::Units, ShopTab::Mechanics, ShopTab::Skills}) ShowGrid(tab);
+
+    OpenShop(ShopTab::Heroes);
+    for (std::size_t page = 0; page < ShopLayout::HeroPages.size(); ++page) {
+        Look();
+        Tap(ShopLayout::Arrows[CXViewShopManager::Next]);
+    }
+    Tap(ShopLayout::Buy(ShopTab::Heroes));
+    if (CXRenderPopUp::Get().IsShown()) CloseBox();
+
+    OpenShop(ShopTab::Items);
+    for (int ware = 0; ware < CXViewShopManager::WareCount; ++ware) {
+        Tap(ShopLayout::Ware(ware));
+        if (CXRenderPopUp::Get().IsShown()) CloseBox();
+        if (CXRenderUIMapFrame::Get().m_bGoldPacksOpen) {
+            Look();
+            Tap(FrameLayout::ClosePacks.area);
+        }
+    }
+    ShowOptions(FrameLayout::Options.area);
+    EXPECT_TRUE(EveryPictureFound());
+}
+
+INSTANTIATE_TEST_SUITE_P(Owning, ShopPictures,
+                         testing::Values(SaveFixture::Fresh, SaveFixture::Rich, SaveFixture::Finished),
+                         [](const auto& info) { return std::string(GetName(info.param)); });
+
+TEST_F(ScreenPictures, StoryScenesPlayedThroughFindEveryPicture) {
+    for (int scene = c_iIntroScene; scene <= c_iEndingScene; ++scene) {
+        SCOPED_TRACE(scene);
+        CXGameScenario::SetScenario(scene);
+        m_driver.OpenView(ViewID::Scenario);
+        const CXViewScenarioManager& story = CXViewScenarioManager::Get();
+        const long last = m_driver.GetFrameCount() + 20'000;
+        while (!story.m_bEnded && m_driver.GetFrameCount() < last) {
+            if (story.m_bWaiting) {
+                Tap(CXViewScenarioManager::c_tapBand);
+            } else {
+                m_driver.Step();
+            }
+        }
+        ASSERT_TRUE(story.m_bEnded);
+        Tap(CXViewScenarioManager::c_tapBand);
+        ASSERT_TRUE(m_driver.Until([] { return !CXRenderEngine::IsView(ViewID::Scenario); }));
+        EXPECT_TRUE(EveryPictureFound());
+    }
+}
+
+}  // namespace
