@@ -17,6 +17,8 @@ namespace {
 
 // The cheapest thing that the shop may sell. Less gold than this is not worth the visit.
 constexpr int c_iCheapestWare = 300;
+// Owned tiers, counted from 1, from which a hero's level can be raised.
+constexpr int c_iTiersForLevels = 2;
 
 constexpr ShopTab c_fightingTabs[] = {ShopTab::Units, ShopTab::Mechanics, ShopTab::Heroes, ShopTab::Skills};
 
@@ -115,6 +117,10 @@ std::optional<Shopper::Wish> Shopper::ChooseWish() const {
             } else if (owned < Catalogue::Tiers && (tab != ShopTab::Skills || SkillRank(number) >= 0)) {
                 consider({tab, number, GetItemPrice(number, owned), owned == 0 ? Deal::Buy : Deal::Upgrade});
             }
+            // A hero raised twice may go up in level, which strengthens every later call of him.
+            if (tab == ShopTab::Heroes && owned >= c_iTiersForLevels && slot.GetHeroLevel(number) < c_iMaxHeroLevel) {
+                consider({tab, number, GetHeroLevelUpPrice(number, slot.GetHeroLevel(number)), Deal::LevelUp});
+            }
         }
     }
     for (const ShopTab tab : {ShopTab::Units, ShopTab::Mechanics, ShopTab::Heroes}) {
@@ -136,6 +142,7 @@ void Shopper::Pursue(const Wish& wish) {
     if (wish.tab == ShopTab::Heroes) {
         if (ShowHero(wish.number)) return;
         const int tiers = Slot().GetOwned(wish.number);
+        if (wish.deal == Deal::LevelUp) return m_hand.Tap(ShopLayout::LevelUp.Centre());
         return m_hand.Tap((tiers == 0 ? ShopLayout::Buy(ShopTab::Heroes) : ShopLayout::Upgrade(tiers)).Centre());
     }
     TapItem(wish.tab, wish.number, wish.deal == Deal::Upgrade);

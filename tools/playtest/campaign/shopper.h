@@ -18,7 +18,7 @@ public:
     bool Think(bool buyNothing);
 
 private:
-    enum class Deal { Buy, Upgrade, Slot };
+    enum class Deal { Buy, Upgrade, LevelUp, Slot };
     struct Wish {
         ShopTab tab;
         int number;  // for a slot, unused
