@@ -130,4 +130,28 @@ TEST_F(Reactions, ShotsThrowOrStaggerByTheirKind) {
     }
 }
 
+TEST_F(Reactions, BatterHitsThePitchersBallBackUnhurt) {
+    CXModel& batter = StandingVictim(Unit::Batter, true);
+    const float hp = batter.m_fHP;
+    CXModel& pitcher = *Enter(Zombie::Walker, c_vMidField + PVRTVec3{-200, 0, 0});
+    CXShoot* ball = SpawnInGroup<CXShoot>(Shot::LobbedBaseball, Group::EnemyShot, batter.m_vPos);
+    ball->SetPower(7);
+    ball->m_pOwner = &pitcher;
+    const Ref<CXShoot> pitched = ball;
+    batter.SendHit(ball);
+    EXPECT_FLOAT_EQ(batter.m_fHP, hp);
+    EXPECT_EQ(batter.GetMotion(), Motion::Attack1);
+    EXPECT_TRUE(pitched->IsDelete());
+
+    ASSERT_EQ(CountOf(Shot::Baseball, Group::PlayerShot), 1);
+    for (const CXObj* object : CXObjManager::Objects(Group::PlayerShot)) {
+        const auto* batted = dynamic_cast<const CXShoot*>(object);
+        if (!batted || batted->m_iCreateID != Shot::Baseball) continue;
+        EXPECT_EQ(batted->m_pOwner.Get(), &batter);
+        EXPECT_FLOAT_EQ(batted->m_fAttackPower, 7);
+        EXPECT_FLOAT_EQ(batted->m_vVel.x, -15);
+        EXPECT_FLOAT_EQ(batted->m_vPos.x, batter.m_vPos.x - 60);
+    }
+}
+
 }  // namespace
