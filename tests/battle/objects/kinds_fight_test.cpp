@@ -15,6 +15,9 @@ constexpr int c_iAttackPatience = 400;
 constexpr int c_iDeathPatience = 200;
 constexpr float c_fSturdy = 1e5f;
 
+// They hold at two fifths of their hit points and blow up.
+constexpr KindSet c_selfBombers = {Zombie::Drone, Zombie::HugeSeeker, Zombie::Seeker, Zombie::BombHound};
+
 // Takes every blow and gives none back, and keeps its place.
 CXModel* StandIn(int opposingGroup, PVRTVec3 position) {
     CXModel* dummy = Enter(opposingGroup == Group::Enemy ? Zombie::Walker : Unit::Police, position);
@@ -150,9 +153,37 @@ TEST_F(KindsFight, EveryKindGetsBackOnItsFeetAfterAThrow) {
     }
 }
 
-// The zombies that blow themselves up and the two bosses that get away.
-constexpr KindSet c_leaveWithoutFalling = {Zombie::Drone,     Zombie::HugeSeeker, Zombie::Seeker,
-                                           Zombie::BombHound, Boss::DrZero,       Boss::ZeroTank};
+TEST_F(KindsFight, EveryKindKilledInTheAirComesDownAndIsGone) {
+    for (const FighterKind& kind : FighterKinds()) {
+        // The final boss has no body to throw.
+        if (kind.id == Boss::Colossus) continue;
+        ClearField();
+        const Ref<CXModel> fighter = Enter(kind.id, c_vMidField);
+        WaitForEntrance(*fighter);
+        // Blows that throw a victim back on its feet, where the next blow still counts.
+        const bool player = fighter->m_iGroup == Group::Player;
+        CXModel* thrower = Enter(player ? Boss::DrZero : Hero::Martial, c_vMidField + PVRTVec3{-40, 0, 0});
+        thrower->m_bAIOff = true;
+        thrower->SetMotion(player ? Motion::Super4 : Motion::Combo1C);
+        fighter->OnAttackDamaged(thrower);
+        Step();
+        ASSERT_TRUE(fighter->IsAirborne()) << kind.id;
+
+        thrower->m_fAttackPower = c_fSturdy;
+        fighter->SendHit(thrower);
+        EXPECT_TRUE(fighter->IsZeroHP() || c_selfBombers.Has(kind.id)) << kind.id;
+        thrower->m_vPos.x = 5000;
+        std::vector<int> seen;
+        for (int frame = 0; frame < c_iDeathPatience && fighter; ++frame) {
+            if (seen.empty() || seen.back() != fighter->GetMotion()) seen.push_back(fighter->GetMotion());
+            Step();
+        }
+        EXPECT_FALSE(fighter) << kind.id << " stays, after " << Motions(seen);
+    }
+}
+
+// And the two bosses that get away.
+constexpr KindSet c_leaveWithoutFalling = c_selfBombers | KindSet{Boss::DrZero, Boss::ZeroTank};
 
 TEST_F(KindsFight, EveryKindDiesThroughItsDownMotion) {
     for (const FighterKind& kind : FighterKinds()) {
