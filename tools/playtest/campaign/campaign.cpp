@@ -8,6 +8,8 @@
 
 #include "battle/rules/game_manager.h"
 #include "battle/ui/panels/map_frame_layout.h"
+#include "battle/ui/panels/panel_layout.h"
+#include "battle/ui/panels/pause.h"
 #include "battle/ui/panels/pop_up.h"
 #include "battle/ui/tutorial/render_ui_script.h"
 #include "battle/ui/tutorial/tutorial_progress.h"
@@ -29,6 +31,8 @@ namespace {
 // A screen that holds the player this long, in frames, has trapped it. The longest battles last some minutes.
 constexpr long c_iPatience = 200'000;
 constexpr int c_iResultPanelFrames = 50;
+// Longer than any battle that either side still wins; a person gives up before.
+constexpr long c_iLongestBattle = 120'000;
 // Losing a stage this often in a row sends the player back to an easier one for gold.
 constexpr int c_iLossesBeforeReplay = 2;
 constexpr int c_iMostStepsBack = 2;
@@ -81,6 +85,8 @@ private:
     void OnMiniMap();
     void OnBattle();
     void OnBattleEnd();
+    void GiveUp();
+    void CountBattle(bool won, bool givenUp);
     void ChooseStage();
 
     const TSaveStage& Slot() const { return CXFileStageSystems::CurSlot(); }
@@ -123,6 +129,9 @@ CampaignResult CampaignPlayer::Play() {
 
 void CampaignPlayer::Step() {
     const CXViewEntry* view = CXRenderEngine::GetView();
+    // A battle given up has no end of its own; it counts as lost while it fades out, its managers still there.
+    if (view->IsLeaving() && m_pBattle && !m_bBattleCounted && CXGameManager::Find() && !CXGameManager::Get().IsNext())
+        CountBattle(false, true);
     // A screen that fades out already carries the id of the next one.
     if (view->m_eState != ViewState::Running || view->IsLeaving()) return m_driver.Step();
     // A new screen may take the memory of the old one, but its running tick starts again from 0.
@@ -274,6 +283,7 @@ void CampaignPlayer::OnMiniMap() {
 
 void CampaignPlayer::OnBattle() {
     const long played = m_driver.GetFrameCount() - m_iBattleStart;
+    if (played > c_iLongestBattle && !CXGameManager::Get().IsNext()) return GiveUp();
     if (!m_options.shotFolder.empty() && played / m_options.shotEvery != m_iLastShot) {
         m_iLastShot = played / m_options.shotEvery;
         m_driver.Screenshot(
@@ -284,30 +294,40 @@ void CampaignPlayer::OnBattle() {
     m_pBattle->Think();
 }
 
+// A battle that neither side can win any more is left through the pause menu, as a person would leave it.
+void CampaignPlayer::GiveUp() {
+    if (AnswerPopUp()) return;
+    if (!CXRenderPause::Get().m_bEnable) return m_hand.Tap(MenuLayout::PauseButton.Centre());
+    m_hand.Tap(MenuLayout::ChoiceButton(CXRenderPause::GiveUp).Centre());
+}
+
+void CampaignPlayer::CountBattle(bool won, bool givenUp) {
+    m_bBattleCounted = true;
+    ++m_result.battles;
+    m_iLastBattleEnd = m_driver.GetFrameCount();
+    m_bShopVisited = false;
+    const bool frontier = CSStageSystem::m_iCurStage == m_iTargetArea &&
+                          CSStageSystem::m_iCurStageMini == m_iTargetStage && m_iLossStreak < c_iLossesBeforeReplay;
+    if (won && frontier) ++m_result.stages;
+    // A won replay sends the player back to the frontier.
+    if (won) m_iLossStreak = frontier ? 0 : c_iLossesBeforeReplay - 1;
+    if (!won) {
+        ++m_result.losses;
+        ++m_iLossStreak;
+    }
+    const CXGameManager& game = CXGameManager::Get();
+    m_log << fmt::format(R"({{"battle": {}, "area": {}, "stage": {}, "won": {}, "given_up": {}, "frames": {}, )"
+                         R"("gold": {}, "slot_gold": {}, "kills": {}, "loadout": [{}]}})",
+                         m_result.battles, CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini, won, givenUp,
+                         m_driver.GetFrameCount() - m_iBattleStart, game.m_iGold, Slot().gold, game.m_iKills,
+                         DescribeLoadout(Slot()))
+          << std::endl;
+}
+
 void CampaignPlayer::OnBattleEnd() {
     const CXGameManager& game = CXGameManager::Get();
     const bool won = game.m_iGameEnd == GameEnd::Won;
-    if (!m_bBattleCounted) {
-        m_bBattleCounted = true;
-        m_iLastBattleEnd = m_driver.GetFrameCount();
-        ++m_result.battles;
-        m_bShopVisited = false;
-        const bool frontier = CSStageSystem::m_iCurStage == m_iTargetArea &&
-                              CSStageSystem::m_iCurStageMini == m_iTargetStage && m_iLossStreak < c_iLossesBeforeReplay;
-        if (won && frontier) ++m_result.stages;
-        // A won replay sends the player back to the frontier.
-        if (won) m_iLossStreak = frontier ? 0 : c_iLossesBeforeReplay - 1;
-        if (!won) {
-            ++m_result.losses;
-            ++m_iLossStreak;
-        }
-        m_log << fmt::format(R"({{"battle": {}, "area": {}, "stage": {}, "won": {}, "frames": {}, "gold": {}, )"
-                             R"("slot_gold": {}, "kills": {}, "loadout": [{}]}})",
-                             m_result.battles, CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini, won,
-                             m_driver.GetFrameCount() - m_iBattleStart, game.m_iGold, Slot().gold, game.m_iKills,
-                             DescribeLoadout(Slot()))
-              << std::endl;
-    }
+    if (!m_bBattleCounted) CountBattle(won, false);
     if (AnswerPopUp()) return;
     if (game.m_iResultFrames < c_iResultPanelFrames) return m_hand.Wait(1);
     m_hand.Tap(won ? c_vNextButton : c_vNextAfterDefeat);
