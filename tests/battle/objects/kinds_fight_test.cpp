@@ -182,7 +182,35 @@ TEST_F(KindsFight, EveryKindKilledInTheAirComesDownAndIsGone) {
     }
 }
 
-// And the two bosses that get away.
+TEST_F(KindsFight, EverySuperSkillHurtsACrowdAndEnds) {
+    for (const int id : {Hero::Martial, Hero::Cannon, Hero::Laser, Hero::Giant, Boss::DrZero}) {
+        ClearField();
+        const Ref<CXModel> hero = Enter(id, c_vMidField);
+        WaitForEntrance(*hero);
+        // Five in a loose row ahead, enough to be worth a super skill.
+        const int opposing = hero->m_iGroup == Group::Player ? Group::Enemy : Group::Player;
+        std::vector<Ref<CXModel>> crowd;
+        for (int i = 0; i < 5; ++i) {
+            PVRTVec3 place = hero->Ahead({60.0f + 30 * i, 0, 20.0f * (i % 3) - 20});
+            place.y = c_fGroundY;
+            crowd.emplace_back(StandIn(opposing, place));
+        }
+        hero->m_iSuperCharge = hero->m_iSuperThreshold + 1;
+        std::vector<int> seen;
+        for (int frame = 0; frame < c_iAttackPatience && !(seen.size() > 2 && hero->IsBasic()); ++frame) {
+            if (seen.empty() || seen.back() != hero->GetMotion()) seen.push_back(hero->GetMotion());
+            Step();
+        }
+        const auto isSuper = [](int motion) { return motion >= Motion::Super1 && motion <= Motion::Super6; };
+        EXPECT_TRUE(std::ranges::any_of(seen, isSuper)) << id << " " << Motions(seen);
+        EXPECT_GE(std::ranges::count_if(crowd, [](const Ref<CXModel>& one) { return !one || one->m_fHP < c_fSturdy; }),
+                  3)
+            << id << " " << Motions(seen);
+        EXPECT_TRUE(hero->IsBasic()) << id << " hangs after " << Motions(seen);
+    }
+}
+
+// They blow up, or get away.
 constexpr KindSet c_leaveWithoutFalling = c_selfBombers | KindSet{Boss::DrZero, Boss::ZeroTank};
 
 TEST_F(KindsFight, EveryKindDiesThroughItsDownMotion) {
