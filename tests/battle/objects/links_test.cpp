@@ -136,10 +136,18 @@ TEST_F(Links, CurrentItemReadsAsGoneOnceTheQueueHasLetItGo) {
 
 TEST_F(Links, ShotsReachTheFinalBossButNotItsOwnGuns) {
     CXModel& colossus = *Enter(Boss::Colossus);
-    Step(100);
-    // Its guns stand on it all the while, in both sides' shots.
-    EXPECT_FLOAT_EQ(colossus.m_fHP, colossus.m_fMaxHP);
+    // Its guns stand on it all the while, in both sides' shots, and slam down in turn.
+    int slams = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        Step();
+        for (const CXObj* object : CXObjManager::Objects(Group::PlayerShot)) {
+            const auto* gun = dynamic_cast<const CXShoot*>(object);
+            slams += gun && gun->IsColossusGun() && gun->m_bCollidable;
+        }
+    }
+    EXPECT_GT(slams, 0);
     EXPECT_EQ(CountOf(Shot::ColossusNearGun, Group::PlayerShot), 1);
+    EXPECT_FLOAT_EQ(colossus.m_fHP, colossus.m_fMaxHP);
 
     CXModel& marine = *Enter(Unit::Marine, colossus.m_vPos + PVRTVec3{-300, 0, 0});
     marine.m_bAIOff = true;
