@@ -2,10 +2,14 @@
 // box and its result panel, finds each picture that it draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/battle_hand.h"
 #include "battle/objects/model/model.h"
 #include "battle/objects/spawn.h"
 #include "battle/rules/game_manager.h"
 #include "battle/screen/view_battle_manager.h"
+#include "battle/ui/hud/hud_field.h"
 #include "battle/ui/hud/hud_icons.h"
 #include "battle/ui/hud/hud_layout.h"
 #include "battle/ui/loadout/catalogue.h"
@@ -22,6 +26,7 @@
 namespace {
 
 using namespace pictures_test;
+using namespace battle_test;
 
 struct Stage {
     int area, mini;
@@ -119,6 +124,94 @@ TEST_P(BattlePictures, FightAndPanelsFindEveryPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, BattlePictures, testing::ValuesIn(AllStages()), [](const auto& info) {
+    return "Area" + std::to_string(info.param.area) + "Stage" + std::to_string(info.param.mini);
+});
+
+// A day and a night stage, on the second of which the water rises, played as a player builds up the base: each
+// building placed and raised, the base upgraded, every hero called with its cut-in, and every unit produced.
+class BasePictures : public testing::TestWithParam<Stage> {
+protected:
+    BasePictures() { WriteSaveFixture(SaveFixture::Finished, m_driver.GetSaveDir(), 1); }
+
+    // Food is not what these pictures wait for. A stage may have plots for fewer depots than raise the supply to its
+    // highest level of five, and the dearest heroes cost more than the food that a lower level holds.
+    void FillFood() {
+        Supply().level = 5;
+        m_driver.Step();
+        Food().current = Food().maximum;
+    }
+
+    const CXBuilding* Build(int createID) {
+        FillFood();
+        if (Hud().m_pSelectBuilding) m_hand.Tap(HudLayout::CancelButton);
+        const int number = Catalogue::Barracks + createID - Building::Barracks;
+        const auto& icons = GetIcons(EquipList::Buildings);
+        const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->m_iNumber == number; });
+        if (icon == icons.end()) return nullptr;
+        m_hand.Tap(**icon);
+        const auto ghosts = OwnBuildings(Ghost::Barracks + createID - Building::Barracks);
+        if (ghosts.empty() || !m_hand.Tap(*ghosts.front())) return nullptr;
+        const auto built = OwnBuildings(createID);
+        const CXBuilding* building = built.empty() ? nullptr : built.back();
+        // The placement goes on after a building is placed.
+        m_hand.Tap(HudLayout::CancelButton);
+        return building && m_driver.Until([&] { return building->IsBuilt(); }) ? building : nullptr;
+    }
+
+    // A tap may only end a placement, or meet a fighter that walks past, so a few are allowed.
+    bool Select(const CXBuilding& building) {
+        const CXRenderMode& view = CXRenderMode::Get();
+        m_driver.Until([&view] { return view.m_pFocus.Get() == view.m_pCamera.Get(); }, 600);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (m_hand.Select(building)) return true;
+            if (Hud().m_pSelectBuilding) m_hand.Tap(HudLayout::CancelButton);
+            m_driver.Step(20);
+        }
+        return false;
+    }
+
+    // Taps each icon of the building's bar, and waits for each to come out.
+    void ProduceAll(const CXBuilding& building, bool charge) {
+        ASSERT_TRUE(Select(building));
+        const EquipIcons* bar = Hud().GetBarIcons();
+        ASSERT_NE(bar, nullptr);
+        for (const auto& icon : *bar) {
+            if (charge) icon->m_iCharge = CXEquipIcon::c_iFullCharge;
+            FillFood();
+            m_hand.Tap(*icon);
+            m_driver.Until([&] { return building.m_vQueue.empty(); }, 600);
+        }
+    }
+
+    Driver m_driver;
+    BattleHand m_hand{m_driver};
+};
+
+TEST_P(BasePictures, BuildingsUpgradeHeroesAndProductionFindEveryPicture) {
+    const auto [area, mini] = GetParam();
+    m_driver.OpenBattle(area, mini);
+    ASSERT_TRUE(m_driver.UntilView(ViewID::Battle));
+    ASSERT_TRUE(PlayThroughScript(m_driver));
+
+    const CXBuilding* barracks = Build(Building::Barracks);
+    const CXBuilding* factory = Build(Building::Factory);
+    ASSERT_TRUE(barracks && factory);
+    EXPECT_TRUE(Build(Building::SupplyDepot));
+
+    ProduceAll(*barracks, false);
+    ProduceAll(*factory, false);
+    ASSERT_FALSE(Hud().IsGameStageEnd()) << "the army won before the heroes were called";
+    ASSERT_TRUE(Select(*OwnBase()));
+    FillFood();
+    m_hand.Tap(HudLayout::UpgradeButton);
+    ASSERT_TRUE(m_driver.Until([] { return IsSuperBase(OwnBase()); }));
+    ProduceAll(*OwnBase(), true);
+    m_driver.Step(c_iFightFrames);
+
+    EXPECT_TRUE(EveryPictureFound());
+}
+
+INSTANTIATE_TEST_SUITE_P(DayAndNight, BasePictures, testing::Values(Stage{1, 3}, Stage{1, 5}), [](const auto& info) {
     return "Area" + std::to_string(info.param.area) + "Stage" + std::to_string(info.param.mini);
 });
 
