@@ -9,6 +9,7 @@
 
 #include "battle/data/balance_data.h"
 #include "battle/names/create_ids.h"
+#include "battle/objects/building/building.h"
 #include "battle/objects/model/model.h"
 #include "battle/objects/spawn.h"
 #include "battle/rules/game_manager.h"
@@ -34,11 +35,17 @@ inline void Step(int frames = 1) {
     }
 }
 
-// Everything but the two bases and the scenery leaves the field.
+// Everything but the two bases and the scenery leaves the field, and the bases are made whole again.
 inline void ClearField() {
-    for (const int group : {Group::Player, Group::Enemy})
-        for (CXModel* model : CXObjManager::Models(group))
+    for (const int group : {Group::Player, Group::Enemy}) {
+        for (CXModel* model : CXObjManager::Models(group)) {
             if (model != CXGameManager::Get().GetBase(group)) model->SendDestroy();
+        }
+        if (auto* base = dynamic_cast<CXBuilding*>(CXGameManager::Get().GetBase(group))) {
+            base->m_fHP = base->m_fMaxHP;
+            base->m_invulnerability.Stop();
+        }
+    }
     for (const int group : {Group::PlayerShot, Group::EnemyShot, Group::WorldFx})
         for (CXObj* object : CXObjManager::Objects(group)) CXObjManager::Get().OBM_SendDelObjMsg(object);
     CXObjManager::Get().OBM_MessageProc();

@@ -7,6 +7,7 @@
 #include "battle/factory/catalogue.h"
 #include "battle/names/kind_set.h"
 #include "battle/objects/field_fixture.h"
+#include "battle/objects/model/model_support.h"
 
 namespace {
 
@@ -62,38 +63,51 @@ std::string Motions(const std::vector<int>& seen) {
     return text;
 }
 
+// An upgraded hero fights with the next row of statistics.
+CXModel* Recruit(int createID, bool upgraded) {
+    CXModel* model = Spawn<CXModel>(createID, c_vMidField);
+    model->m_bHeroUpgrade = upgraded;
+    CXBalanceData::SetData(model);
+    return model;
+}
+
 TEST_F(KindsFight, EveryKindHurtsAStandingOpponentWithEachAttack) {
     for (const FighterKind& kind : FighterKinds()) {
-        ClearField();
-        CXModel* probe = Enter(kind.id, c_vMidField);
-        const std::vector<XModelAttack> table = probe->m_listAttacks;
-        probe->SendDestroy();
-        for (std::size_t entry = 0; entry < table.size(); ++entry) {
-            // The final boss's guns and strikes do its fighting; it has no blow of its own to choose.
-            if (table[entry].maxRange == 0) continue;
+        for (const bool upgraded : {false, true}) {
+            if (upgraded && !c_heroes.Has(kind.id)) continue;
             ClearField();
-            const Ref<CXModel> fighter = Enter(kind.id, c_vMidField);
-            OnlyEntry(*fighter, table, entry);
-            WaitForEntrance(*fighter);
-            if (IsSecondFormEntry(kind.id, table, entry)) TakeSecondForm(*fighter);
-            const float reach = (table[entry].minRange + table[entry].maxRange) / 2;
-            const int opposing = fighter->m_iGroup == Group::Player ? Group::Enemy : Group::Player;
-            PVRTVec3 place = fighter->Ahead({reach, 0, 0});
-            place.y = c_fGroundY;
-            const Ref<CXModel> dummy = StandIn(opposing, place);
-            std::vector<int> seen;
-            int frame = 0;
-            for (; frame < c_iAttackPatience && dummy && dummy->m_fHP == c_fSturdy && fighter; ++frame) {
-                Step();
-                if (fighter && (seen.empty() || seen.back() != fighter->GetMotion()))
-                    seen.push_back(fighter->GetMotion());
+            CXModel* probe = Recruit(kind.id, upgraded);
+            const std::vector<XModelAttack> table = probe->m_listAttacks;
+            probe->SendDestroy();
+            for (std::size_t entry = 0; entry < table.size(); ++entry) {
+                // The final boss's guns and strikes do its fighting; it has no blow of its own to choose.
+                if (table[entry].maxRange == 0) continue;
+                ClearField();
+                const Ref<CXModel> fighter = Recruit(kind.id, upgraded);
+                OnlyEntry(*fighter, table, entry);
+                WaitForEntrance(*fighter);
+                if (IsSecondFormEntry(kind.id, table, entry)) TakeSecondForm(*fighter);
+                const float reach = (table[entry].minRange + table[entry].maxRange) / 2;
+                const int opposing = fighter->m_iGroup == Group::Player ? Group::Enemy : Group::Player;
+                PVRTVec3 place = fighter->Ahead({reach, 0, 0});
+                place.y = c_fGroundY;
+                const Ref<CXModel> dummy = StandIn(opposing, place);
+                std::vector<int> seen;
+                for (int frame = 0; frame < c_iAttackPatience && dummy && dummy->m_fHP == c_fSturdy && fighter;
+                     ++frame) {
+                    Step();
+                    if (fighter && (seen.empty() || seen.back() != fighter->GetMotion()))
+                        seen.push_back(fighter->GetMotion());
+                }
+                const char* const form = upgraded ? " upgraded" : "";
+                EXPECT_TRUE(!dummy || dummy->m_fHP < c_fSturdy)
+                    << kind.id << form << " entry " << entry << " motion " << table[entry].motion << " range "
+                    << table[entry].minRange << "-" << table[entry].maxRange << " seen " << Motions(seen);
+                // And the attack runs its course: no motion of it holds the fighter for good.
+                for (int more = 0; more < c_iAttackPatience && fighter && !fighter->IsBasic(); ++more) Step();
+                EXPECT_TRUE(!fighter || fighter->IsBasic())
+                    << kind.id << form << " hangs in motion " << fighter->GetMotion();
             }
-            EXPECT_TRUE(!dummy || dummy->m_fHP < c_fSturdy)
-                << kind.id << " entry " << entry << " motion " << table[entry].motion << " range "
-                << table[entry].minRange << "-" << table[entry].maxRange << " seen " << Motions(seen);
-            // And the attack runs its course: no motion of it holds the fighter for good.
-            for (int more = 0; more < c_iAttackPatience && fighter && !fighter->IsBasic(); ++more) Step();
-            EXPECT_TRUE(!fighter || fighter->IsBasic()) << kind.id << " hangs in motion " << fighter->GetMotion();
         }
     }
 }
