@@ -112,6 +112,37 @@ TEST_F(KindsFight, EveryKindHurtsAStandingOpponentWithEachAttack) {
     }
 }
 
+// The nurse's victims come back on the enemy's side, in their own pictures and with their own statistics.
+CXModel* Turned(int createID) {
+    CXModel* model = SpawnInGroup<CXModel>(createID, Group::Enemy, c_vMidField);
+    model->m_bConverted = true;
+    CXBalanceData::SetData(model);
+    return model;
+}
+
+TEST_F(KindsFight, EveryTurnedUnitHurtsItsFormerSideWithEachAttack) {
+    for (int id = Unit::First; id <= Unit::Last; ++id) {
+        ClearField();
+        CXModel* probe = Turned(id);
+        const std::vector<XModelAttack> table = probe->m_listAttacks;
+        probe->SendDestroy();
+        ASSERT_FALSE(table.empty()) << id;
+        for (std::size_t entry = 0; entry < table.size(); ++entry) {
+            ClearField();
+            const Ref<CXModel> fighter = Turned(id);
+            OnlyEntry(*fighter, table, entry);
+            Step();
+            const float reach = (table[entry].minRange + table[entry].maxRange) / 2;
+            PVRTVec3 place = fighter->Ahead({reach, 0, 0});
+            place.y = c_fGroundY;
+            const Ref<CXModel> dummy = StandIn(Group::Player, place);
+            for (int frame = 0; frame < c_iAttackPatience && dummy && dummy->m_fHP == c_fSturdy && fighter; ++frame)
+                Step();
+            EXPECT_TRUE(!dummy || dummy->m_fHP < c_fSturdy) << id << " entry " << entry;
+        }
+    }
+}
+
 TEST_F(KindsFight, ColossusStrikesWhatStandsBeforeItAndWinsTheBattleByFalling) {
     CXModel* colossus = Enter(Boss::Colossus, c_vMidField);
     const Ref<CXModel> dummy = StandIn(Group::Player, c_vMidField);
