@@ -1,13 +1,19 @@
 // Every stage, fought for a while with everything bought, through its scenes, its pause menu, the options, the message
-// box and its result panel, finds each picture that it draws.
+// box and its result panel, finds each picture that it draws; and so does a base built up, upgraded and fought to the
+// end by day and by night.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "battle/battle_hand.h"
+#include "battle/factory/catalogue.h"
+#include "battle/names/sprite_ids.h"
 #include "battle/objects/model/model.h"
 #include "battle/objects/spawn.h"
 #include "battle/rules/game_manager.h"
+#include "battle/screen/battle_sheets.h"
 #include "battle/screen/view_battle_manager.h"
 #include "battle/ui/hud/hud_field.h"
 #include "battle/ui/hud/hud_icons.h"
@@ -19,6 +25,7 @@
 #include "battle/ui/panels/pop_up.h"
 #include "frame/app/game_state.h"
 #include "frame/app/render_engine.h"
+#include "frame/render/render_mode.h"
 #include "frame/save/save_files.h"
 #include "playtest/campaign/save_fixtures.h"
 #include "wanted_pictures.h"
@@ -41,6 +48,21 @@ std::vector<Stage> AllStages() {
 }
 
 constexpr int c_iFightFrames = 400;
+
+// Were the fighters' sheets misnamed here, every missing one would pass for a place that nothing draws.
+TEST(WantedPictures, SheetsOfBuiltKindsAreWantedAndUnusedPlacesAreNot) {
+    EXPECT_EQ(GetBattleSheetName(Sprite::PlayerSheet(Unit::Soldier)), "player_002_02");
+    EXPECT_FALSE(IsNeverShown("player_002_02"));
+    EXPECT_FALSE(IsNeverShown("stage_clear"));
+    EXPECT_TRUE(IsNeverShown("mecha_kor_wing"));
+    for (const FighterKind& kind : FighterKinds()) {
+        EXPECT_FALSE(IsNeverShown(GetBattleSheetName(*kind.Look().sprite))) << kind.id;
+    }
+    bool unusedPlace = false;
+    for (int id = Sprite::FirstZombie; id <= Sprite::LastZombie; ++id)
+        unusedPlace |= IsNeverShown(GetBattleSheetName(id));
+    EXPECT_TRUE(unusedPlace) << "the zombies' numbering has places that no kind takes";
+}
 
 class BattlePictures : public testing::TestWithParam<Stage> {
 protected:
@@ -128,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, BattlePictures, testing::ValuesIn(AllStages
 });
 
 // A day and a night stage, on the second of which the water rises, played as a player builds up the base: each
-// building placed and raised, the base upgraded, every hero called with its cut-in, and every unit produced.
+// building placed and raised, every unit produced, the base upgraded and every hero called with its cut-in, and then
+// the fight to its end.
 class BasePictures : public testing::TestWithParam<Stage> {
 protected:
     BasePictures() { WriteSaveFixture(SaveFixture::Finished, m_driver.GetSaveDir(), 1); }
@@ -158,7 +181,8 @@ protected:
         return building && m_driver.Until([&] { return building->IsBuilt(); }) ? building : nullptr;
     }
 
-    // A tap may only end a placement, or meet a fighter that walks past, so a few are allowed.
+    // The view may still follow a hero's entrance, and a tap may only end a placement or meet a fighter walking past,
+    // so the view is let come home and a few taps are allowed.
     bool Select(const CXBuilding& building) {
         const CXRenderMode& view = CXRenderMode::Get();
         m_driver.Until([&view] { return view.m_pFocus.Get() == view.m_pCamera.Get(); }, 600);
@@ -206,7 +230,9 @@ TEST_P(BasePictures, BuildingsUpgradeHeroesAndProductionFindEveryPicture) {
     m_hand.Tap(HudLayout::UpgradeButton);
     ASSERT_TRUE(m_driver.Until([] { return IsSuperBase(OwnBase()); }));
     ProduceAll(*OwnBase(), true);
-    m_driver.Step(c_iFightFrames);
+    // Then the fight goes on to its end, through the fall of a base, to the result.
+    EXPECT_TRUE(m_driver.Until([] { return Game().IsNext(); }, 10'000));
+    m_driver.Step(100);
 
     EXPECT_TRUE(EveryPictureFound());
 }

@@ -1,6 +1,8 @@
 // The screens around the battles, and every panel and page that they open, find each picture that they draw.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/ui/loadout/loadout_layout.h"
 #include "battle/ui/panels/map_frame.h"
 #include "battle/ui/panels/map_frame_layout.h"
@@ -56,22 +58,41 @@ protected:
 };
 
 TEST_F(ScreenPictures, LogoAndTitleWithItsPanelsFindEveryPicture) {
-    Use(SaveFixture::Rich);
     CSViewTitleManager::m_bDoorOpen = false;
     ASSERT_TRUE(m_driver.UntilView(ViewID::Title));
     Look();
     Tap(TouchArea::Circle({c_fScreenCentreX, c_fScreenCentreY}, 1));
-    const CXViewTitleManager& title = CXViewTitleManager::Get();
-    ASSERT_TRUE(m_driver.Until([&title] { return title.m_eState == TitleState::Menu; }));
+    const auto inMenu = [] { return CXViewTitleManager::Get().m_eState == TitleState::Menu; };
+    ASSERT_TRUE(m_driver.Until(inMenu));
+    ShowOptions(TitleLayout::Options);
 
+    // The slots show each area reached and each difficulty, and an empty slot between them.
+    for (int firstArea : {0, 2, 4}) {
+        CXFileStage& stages = CXFileStageSystems::Record();
+        for (int place = 0; place < 2; ++place) {
+            TSaveStage& slot = stages.slots[place == 0 ? 0 : 2];
+            slot = {};
+            slot.inUse = 1;
+            slot.highestArea = firstArea + place;
+            slot.highestStage[slot.highestArea] = 3;
+            slot.difficulty = static_cast<Difficulty>((firstArea + place) % 3);
+        }
+        stages.slots[1] = {};
+        CXFileStageSystems::Write();
+        m_driver.OpenView(ViewID::Title);
+        ASSERT_TRUE(m_driver.Until(inMenu));
+        Tap(TitleLayout::NewGame);
+        Look();
+        Tap(TitleLayout::CloseSlots);
+    }
+
+    const CXViewTitleManager& title = CXViewTitleManager::Get();
     Tap(TitleLayout::NewGame);
-    Look();
     Tap(TitleLayout::Slot(0));
     ASSERT_EQ(title.m_eDifficultyPopUp, TitleErrand::NewGame);
     Look();
     Tap(TitleLayout::CloseDifficulty);
     Tap(TitleLayout::CloseSlots);
-    ShowOptions(TitleLayout::Options);
 
     // A game continued on its own difficulty shuts the door behind it.
     Tap(TitleLayout::Continue);
@@ -154,7 +175,25 @@ TEST_F(ScreenPictures, OffersAndTutorialsOfTheMenusFindEveryPicture) {
     }
 }
 
-class ShopPictures : public ScreenPictures, public testing::WithParamInterface<SaveFixture> {
+struct Owning {
+    const char* name;
+    SaveFixture fixture;
+    bool partly = false;  // Every other unit and mechanic, and heroes and skills at their first and second tiers.
+};
+
+// Over the fixture: the hero pages then offer the upgrades and the level-ups, and the grid mixes owned and not.
+void OwnPartly(TSaveStage& slot) {
+    for (int number = Catalogue::FirstUnit; number <= Catalogue::LastMechanic; ++number) {
+        slot.SetOwned(number, number % 2);
+    }
+    for (int hero = Catalogue::FirstHero; hero <= Catalogue::LastHero; ++hero) {
+        slot.SetOwned(hero, 1 + hero % 2);
+        slot.SetHeroLevel(hero, 1 + hero - Catalogue::FirstHero);
+    }
+    for (int skill = Catalogue::FirstSkill; skill <= Catalogue::LastSkill; ++skill) slot.SetOwned(skill, 1 + skill % 2);
+}
+
+class ShopPictures : public ScreenPictures, public testing::WithParamInterface<Owning> {
 protected:
     void OpenShop(ShopTab tab, float scroll = 0) {
         CSViewShopManager::Initialize();
@@ -183,17 +222,29 @@ protected:
 };
 
 TEST_P(ShopPictures, TabsPagesAndItemsFindEveryPicture) {
-    Use(GetParam());
+    Use(GetParam().fixture);
     m_driver.OpenView(ViewID::Title);
+    if (GetParam().partly) {
+        OwnPartly(CXFileStageSystems::CurSlot());
+        CXFileStageSystems::Write();
+    }
     for (ShopTab tab : {ShopTab::Units, ShopTab::Mechanics, ShopTab::Skills}) ShowGrid(tab);
 
     OpenShop(ShopTab::Heroes);
+    // Each page asks to buy, upgrade or raise its hero, as far as it can.
     for (std::size_t page = 0; page < ShopLayout::HeroPages.size(); ++page) {
         Look();
+        const int hero = ShopLayout::HeroPages[static_cast<std::size_t>(CXViewShopManager::Get().m_iHeroPage)];
+        const int tiers = CXFileStageSystems::CurSlot().GetOwned(hero);
+        std::vector<TouchArea> buttons = {ShopLayout::Buy(ShopTab::Heroes), ShopLayout::LevelUp};
+        if (tiers == 1 || tiers == 2) buttons.push_back(ShopLayout::Upgrade(tiers));
+        for (const TouchArea& button : buttons) {
+            Tap(button);
+            if (CXRenderPopUp::Get().IsShown()) CloseBox();
+        }
+        ASSERT_EQ(ShopLayout::HeroPages[static_cast<std::size_t>(CXViewShopManager::Get().m_iHeroPage)], hero);
         Tap(ShopLayout::Arrows[CXViewShopManager::Next]);
     }
-    Tap(ShopLayout::Buy(ShopTab::Heroes));
-    if (CXRenderPopUp::Get().IsShown()) CloseBox();
 
     OpenShop(ShopTab::Items);
     for (int ware = 0; ware < CXViewShopManager::WareCount; ++ware) {
@@ -209,8 +260,10 @@ TEST_P(ShopPictures, TabsPagesAndItemsFindEveryPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Owning, ShopPictures,
-                         testing::Values(SaveFixture::Fresh, SaveFixture::Rich, SaveFixture::Finished),
-                         [](const auto& info) { return std::string(GetName(info.param)); });
+                         testing::Values(Owning{"Nothing", SaveFixture::Fresh}, Owning{"Gold", SaveFixture::Rich},
+                                         Owning{"Part", SaveFixture::Rich, true},
+                                         Owning{"Everything", SaveFixture::Finished}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPictures, StoryScenesPlayedThroughFindEveryPicture) {
     for (int scene = c_iIntroScene; scene <= c_iEndingScene; ++scene) {
