@@ -36,8 +36,18 @@ constexpr long c_iLongestBattle = 120'000;
 // Losing a stage this often in a row sends the player back to an easier one for gold.
 constexpr int c_iLossesBeforeReplay = 2;
 constexpr int c_iMostStepsBack = 2;
-// Where a tap on the mini map reaches a node and not the frame's corners or the strip at the top.
-constexpr PVRTVec4 c_vOpenMap = {90, 45, 250, 200};
+// Where a tap on the mini map reaches a node and not the frame: its strip at the top and its two lower corners.
+constexpr float c_fMapTop = 40;
+constexpr PVRTVec4 c_vMapCorners[] = {{0, 255, 80, 65}, {345, 255, 135, 65}};
+// Within the reach of a node's tap, which is 40, and above the fight button, which lies below the node.
+constexpr PVRTVec2 c_vBesideNode[] = {{0, 0}, {0, -30}, {30, 0}, {-30, 0}, {25, -20}, {-25, -20}};
+
+bool IsOnOpenMap(PVRTVec2 at) {
+    if (at.x < 5 || at.x > c_fScreenWidth - 5 || at.y < c_fMapTop || at.y > c_fScreenHeight - 5) return false;
+    return std::ranges::none_of(c_vMapCorners, [at](PVRTVec4 corner) {
+        return at.x >= corner.x && at.x <= corner.x + corner.z && at.y >= corner.y && at.y <= corner.y + corner.w;
+    });
+}
 // The map moves this many times as far as the finger.
 constexpr float c_fMapDragGain = 2.5f;
 // Frames that the player may take before his first touch in a battle.
@@ -272,11 +282,12 @@ void CampaignPlayer::OnMiniMap() {
     if (CSStageSystem::m_iCurStage != m_iTargetArea) {
         return m_hand.Tap(FrameLayout::MiniMapBack.area.Centre());
     }
-    // A first tap on a node selects its stage and a second one starts it. A node out of reach is dragged into view.
+    // A first tap on a node selects its stage and a second one starts it. A tap counts within reach of the node, so it
+    // may land beside it, clear of the frame's corners; a node out of reach is dragged into view.
     const PVRTVec2 node = map.GetNodePosition(m_iTargetStage);
-    const bool open = node.x >= c_vOpenMap.x && node.x <= c_vOpenMap.x + c_vOpenMap.z && node.y >= c_vOpenMap.y &&
-                      node.y <= c_vOpenMap.y + c_vOpenMap.w;
-    if (open) return m_hand.Tap(node);
+    for (const PVRTVec2 beside : c_vBesideNode) {
+        if (IsOnOpenMap(node + beside)) return m_hand.Tap(node + beside);
+    }
     const PVRTVec2 middle = {c_fScreenCentreX, c_fScreenCentreY};
     m_hand.Drag(middle, middle + (middle - node) / c_fMapDragGain);
 }
