@@ -109,9 +109,9 @@ void Driver::OpenView(ViewID id) {
     Until(IsRunning);
 }
 
-void Driver::OpenBattle(int area, int miniStage) {
+void Driver::OpenBattle(int area, int miniStage, GameMode mode) {
     if (GetView() == ViewID::Logo) OpenView(ViewID::Title);
-    CXGameMode::Initialize();
+    CXGameMode::SetMode(mode);
     CSStageSystem::m_iCurStage = area;
     CSStageSystem::m_iCurStageMini = miniStage;
     OpenView(ViewID::Battle);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/app/game_state.h"
 #include "frame/app/view_id.h"
 #include "frame/geometry/vectors.h"
 #include "host/headless.h"
@@ -50,7 +51,8 @@ public:
     // Skips the way there: loads the fonts and the save files as the first screens would, then runs the screen's
     // loading. The caller's changes to the save records must have been written.
     void OpenView(ViewID id);
-    void OpenBattle(int area, int miniStage);
+    // The battle may still change the mode, as fixed stages do.
+    void OpenBattle(int area, int miniStage, GameMode mode = GameMode::Story);
 
     // Runs one frame with real GL.
     host::Image Capture();
