@@ -36,6 +36,14 @@ const CXModel* GetFollowedUnit() {
     return unit == CXRenderMode::Get().m_pFocus.Get() ? unit : nullptr;
 }
 
+// A followed machine's death starts the return at once, but its crew comes out only when its fall ends, and the last
+// one out is the player's to steer. The view waits for them, or for the wreck to go without them.
+bool IsFallenMachineStillManned() {
+    const CXObj* focus = CXRenderMode::Get().m_pFocus.Get();
+    const CXModel* machine = focus ? focus->AsModel() : nullptr;
+    return machine && machine->IsZeroHP() && !machine->IsDelete() && machine->HasCrew();
+}
+
 bool IsLastTouchIn(int kinds, PVRTVec2 topLeft, PVRTVec2 size, XTouchControl* touch = nullptr) {
     return CXSystemDevice::Get().IsTouchedOne(kinds, topLeft, size, touch) == Hit::Inside;
 }
@@ -138,7 +146,8 @@ void CXController::StartCameraReturn() {
 }
 
 void CXController::MoveCameraReturn() {
-    if (m_iCameraReturn == 0 || ++m_iCameraReturn <= c_iCameraReturnFrames) return;
+    if (m_iCameraReturn == 0 || IsFallenMachineStillManned()) return;
+    if (++m_iCameraReturn <= c_iCameraReturnFrames) return;
     m_iCameraReturn = 0;
 
     // A followed unit may have been deleted by now; the camera then takes over where the view stands.

@@ -120,6 +120,8 @@ public:
 
     // Company, buffs and bosses (model_company.cpp, model_buffs.cpp, model_boss.cpp)
     bool EjectMecha();
+    // A machine that throws out a crew when it falls.
+    bool HasCrew() const;
     // The hero entrance; true while it runs.
     bool IsSceneScript();
     void CreateLeaderFollower();

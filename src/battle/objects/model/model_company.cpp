@@ -161,6 +161,11 @@ float AuraScale(int createID) {
 
 }  // namespace
 
+bool CXModel::HasCrew() const {
+    if (m_iCreateID == Zombie::WarWalker || m_iCreateID == Zombie::SiegeWalker) return true;
+    return std::ranges::find(c_seats, m_iCreateID, &Seat::machine) != std::end(c_seats);
+}
+
 bool CXModel::EjectMecha() {
     if (!IsZeroHP()) return false;
     if (c_heroMechas.Has(m_iCreateID)) BlowUp(*this);
