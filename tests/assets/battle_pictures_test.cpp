@@ -64,9 +64,26 @@ TEST(WantedPictures, SheetsOfBuiltKindsAreWantedAndUnusedPlacesAreNot) {
     EXPECT_TRUE(unusedPlace) << "the zombies' numbering has places that no kind takes";
 }
 
+// The loadout turns with the stage, so that over all the battles every unit and mechanic, every tier of each hero
+// and every level of each skill takes the field and shows its face.
+void EquipForStage(TSaveStage& slot, int stage) {
+    for (int place = 0; place < c_iLoadoutLength; ++place) {
+        slot.equippedUnits[place] = Catalogue::LastUnit - 3 * place - stage % 3;
+        slot.equippedMechanics[place] = place < 4 ? Catalogue::LastMechanic - 3 * place - stage % 3 : 0;
+        const int tier = (stage + place) % Catalogue::Tiers;
+        slot.equippedHeroes[place] =
+            place < c_iMaxHeroSlots ? Catalogue::ToCreateID(Catalogue::FirstHero + place, tier) : 0;
+    }
+    constexpr int skills = Catalogue::LastSkill - Catalogue::FirstSkill + 1;
+    for (int place = 0; place < HudLayout::SkillSlots; ++place) {
+        const int tier = (stage / skills + place) % Catalogue::Tiers;
+        slot.equippedSkills[place] = Catalogue::ToCreateID(Catalogue::FirstSkill + (stage + 3 * place) % skills, tier);
+    }
+}
+
 class BattlePictures : public testing::TestWithParam<Stage> {
 protected:
-    // Everything is bought, raised and equipped, so that the loadout's faces, heroes and skills all show.
+    // Everything is bought and raised, so that the loadout's faces, heroes and skills all show.
     BattlePictures() { WriteSaveFixture(SaveFixture::Finished, m_driver.GetSaveDir(), 1); }
 
     void Tap(const TouchArea& area) { m_driver.Tap(area.Centre()); }
@@ -129,6 +146,9 @@ protected:
 
 TEST_P(BattlePictures, FightAndPanelsFindEveryPicture) {
     const auto [area, mini] = GetParam();
+    m_driver.OpenView(ViewID::Title);
+    EquipForStage(CXFileStageSystems::CurSlot(), area * c_iStagesPerArea + mini);
+    CXFileStageSystems::Write();
     m_driver.OpenBattle(area, mini);
     ASSERT_TRUE(m_driver.UntilView(ViewID::Battle));
     const char* light = CXViewBattleManager::Get().IsNight() ? "by night" : "by day";
