@@ -42,12 +42,6 @@ constexpr PVRTVec4 c_vMapCorners[] = {{0, 255, 80, 65}, {345, 255, 135, 65}};
 // Within the reach of a node's tap, which is 40, and above the fight button, which lies below the node.
 constexpr PVRTVec2 c_vBesideNode[] = {{0, 0}, {0, -30}, {30, 0}, {-30, 0}, {25, -20}, {-25, -20}};
 
-bool IsOnOpenMap(PVRTVec2 at) {
-    if (at.x < 5 || at.x > c_fScreenWidth - 5 || at.y < c_fMapTop || at.y > c_fScreenHeight - 5) return false;
-    return std::ranges::none_of(c_vMapCorners, [at](PVRTVec4 corner) {
-        return at.x >= corner.x && at.x <= corner.x + corner.z && at.y >= corner.y && at.y <= corner.y + corner.w;
-    });
-}
 // The map moves this many times as far as the finger.
 constexpr float c_fMapDragGain = 2.5f;
 // Frames that the player may take before his first touch in a battle.
@@ -56,6 +50,13 @@ constexpr int c_iMostHesitation = 50;
 // The result panel's buttons, from its own layout.
 constexpr PVRTVec2 c_vNextButton = {c_fScreenCentreX, 268};
 constexpr PVRTVec2 c_vNextAfterDefeat = {c_fScreenCentreX + 71, 268};
+
+bool IsOnOpenMap(PVRTVec2 at) {
+    if (at.x < 5 || at.x > c_fScreenWidth - 5 || at.y < c_fMapTop || at.y > c_fScreenHeight - 5) return false;
+    return std::ranges::none_of(c_vMapCorners, [at](PVRTVec4 corner) {
+        return at.x >= corner.x && at.x <= corner.x + corner.z && at.y >= corner.y && at.y <= corner.y + corner.w;
+    });
+}
 
 bool IsHeroScene() {
     return CXRenderUIScript::IsPlaying(Tutorial::SceneFerrondo) || CXRenderUIScript::IsPlaying(Tutorial::SceneKorvath);
