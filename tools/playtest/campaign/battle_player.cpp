@@ -9,6 +9,7 @@
 #include "battle/names/groups.h"
 #include "battle/objects/building/building.h"
 #include "battle/objects/scenery/camera.h"
+#include "battle/objects/scenery/terrain.h"
 #include "battle/rules/build_manager.h"
 #include "battle/rules/game_manager.h"
 #include "battle/rules/object_manager.h"
@@ -172,11 +173,21 @@ const CXEquipIcon* ChooseProduct(EquipList list, bool evenIfDear = false) {
     return roomy || best == dearest ? best : nullptr;
 }
 
+// The HUD's own flag for full plots is only brought up to date while a building is placed, so the plots are counted.
+bool HasFreePlot() {
+    for (const CXObj* object : CXObjManager::Objects(Group::Terrain)) {
+        if (object->m_iCreateID != Ground::OwnPlot) continue;
+        const auto& plot = static_cast<const CXTerrain&>(*object);
+        if (plot.m_bOpen && !plot.m_pOccupant) return true;
+    }
+    return false;
+}
+
 // The building's icon can be used, and a plot is free for it.
 bool IsOffered(int catalogueNumber) {
     const auto& icons = GetIcons(EquipList::Buildings);
     const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->m_iNumber == catalogueNumber; });
-    return icon != icons.end() && (*icon)->IsUsable() && !Hud().m_bBuildSpotFull;
+    return icon != icons.end() && (*icon)->IsUsable() && HasFreePlot();
 }
 
 bool HasUsableIcon(EquipList list) {
@@ -282,7 +293,7 @@ bool BattlePlayer::PlaceBuilding(int catalogueNumber) {
     const int createID = Building::Base + 1 + catalogueNumber - Catalogue::Barracks;
     if (catalogueNumber == Catalogue::SupplyDepot && std::ssize(OwnBuildings(Building::SupplyDepot)) >= c_iMaxDepots)
         return false;
-    if (Food().current < GetBuildingPrice(createID) || Hud().m_bBuildSpotFull) return false;
+    if (Food().current < GetBuildingPrice(createID) || !HasFreePlot()) return false;
 
     const auto& icons = GetIcons(EquipList::Buildings);
     const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->m_iNumber == catalogueNumber; });
