@@ -113,6 +113,9 @@ void TellFight(int size, host::Drawing drawing, double standing, int fallen) {
 
 FrameTimes MeasureFight(Driver& driver, int size, host::Drawing drawing, int frames) {
     driver.OpenBattle(c_iArea, c_iStage);
+    // The battle makes its field, and the camera with it, in its first frame: moved any sooner, the camera stays at the
+    // base and the fight is drawn off the screen.
+    driver.Step();
     MoveCameraTo(c_fFightX);
     Crowd crowd(size);
     driver.m_eDrawing = host::Drawing::Off;
