@@ -27,6 +27,7 @@
 #include "frame/app/render_engine.h"
 #include "frame/render/render_mode.h"
 #include "frame/save/save_files.h"
+#include "host/host.h"
 #include "playtest/campaign/save_fixtures.h"
 #include "wanted_pictures.h"
 
@@ -81,10 +82,16 @@ void EquipForStage(TSaveStage& slot, int stage) {
     }
 }
 
-class BattlePictures : public testing::TestWithParam<Stage> {
+class FightPictures : public testing::Test {
 protected:
     // Everything is bought and raised, so that the loadout's faces, heroes and skills all show.
-    BattlePictures() { WriteSaveFixture(SaveFixture::Finished, m_driver.GetSaveDir(), 1); }
+    FightPictures() { WriteSaveFixture(SaveFixture::Finished, m_driver.GetSaveDir(), 1); }
+
+    void Equip(int stage) {
+        m_driver.OpenView(ViewID::Title);
+        EquipForStage(CXFileStageSystems::CurSlot(), stage);
+        CXFileStageSystems::Write();
+    }
 
     void Tap(const TouchArea& area) { m_driver.Tap(area.Centre()); }
 
@@ -144,11 +151,11 @@ protected:
     Driver m_driver;
 };
 
+class BattlePictures : public FightPictures, public testing::WithParamInterface<Stage> {};
+
 TEST_P(BattlePictures, FightAndPanelsFindEveryPicture) {
     const auto [area, mini] = GetParam();
-    m_driver.OpenView(ViewID::Title);
-    EquipForStage(CXFileStageSystems::CurSlot(), area * c_iStagesPerArea + mini);
-    CXFileStageSystems::Write();
+    Equip(area * c_iStagesPerArea + mini);
     m_driver.OpenBattle(area, mini);
     ASSERT_TRUE(m_driver.UntilView(ViewID::Battle));
     const char* light = CXViewBattleManager::Get().IsNight() ? "by night" : "by day";
@@ -159,8 +166,8 @@ TEST_P(BattlePictures, FightAndPanelsFindEveryPicture) {
     LaunchSkills();
     m_driver.Step(c_iFightFrames / 2);
     OpenPanels();
-    // Stages lost and won in turn show both panels in every area.
-    ShowResult((area + mini) % 2 ? GameEnd::Lost : GameEnd::Won);
+    // Stages won and lost in turn show both panels in every area, and the last stage is won.
+    ShowResult(mini % 2 ? GameEnd::Lost : GameEnd::Won);
 
     EXPECT_TRUE(EveryPictureFound()) << light;
 }
@@ -168,6 +175,49 @@ TEST_P(BattlePictures, FightAndPanelsFindEveryPicture) {
 INSTANTIATE_TEST_SUITE_P(EveryStage, BattlePictures, testing::ValuesIn(AllStages()), [](const auto& info) {
     return "Area" + std::to_string(info.param.area) + "Stage" + std::to_string(info.param.mini);
 });
+
+// The arena of each area, by day and by night where the area has both. The light falls by chance, so the seed that
+// gives it is looked for. No screen leads to the arena yet, but its pictures are drawn as soon as one does.
+struct ArenaLight {
+    int area;
+    bool night;
+};
+
+class ArenaPictures : public FightPictures, public testing::WithParamInterface<ArenaLight> {};
+
+TEST_P(ArenaPictures, FightAndItsChosenResultFindEveryPicture) {
+    const auto [area, night] = GetParam();
+    Equip(area);
+    const auto isWanted = [night] { return CXViewBattleManager::Get().IsNight() == night; };
+    for (long seed = 1; seed <= 20 && !(CXRenderEngine::IsView(ViewID::Battle) && isWanted()); ++seed) {
+        host::GetSettings().calendarTime = seed;
+        m_driver.OpenBattle(area, 0, GameMode::Arena);
+    }
+    ASSERT_TRUE(isWanted()) << "no seed gave that light";
+
+    SendLoadout();
+    m_driver.Step(c_iFightFrames / 2);
+    LaunchSkills();
+    m_driver.Step(c_iFightFrames / 2);
+    // The arena ends only when the player takes its result from the pause menu.
+    Tap(MenuLayout::PauseButton);
+    Tap(MenuLayout::ChoiceButton(CXRenderPause::GiveUp));
+    ASSERT_TRUE(CXRenderPopUp::Get().IsShown());
+    m_driver.Step(10);
+    m_driver.Tap(CXRenderPopUp::Get().GetButtonCentre(PopUpAnswer::Yes));
+    ASSERT_TRUE(m_driver.Until([] { return Game().m_iResultFrames > 80; }));
+
+    EXPECT_TRUE(EveryPictureFound());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryArea, ArenaPictures,
+                         testing::Values(ArenaLight{0, false}, ArenaLight{0, true}, ArenaLight{1, false},
+                                         ArenaLight{1, true}, ArenaLight{2, false}, ArenaLight{2, true},
+                                         ArenaLight{3, false}, ArenaLight{3, true}, ArenaLight{4, false},
+                                         ArenaLight{5, true}),
+                         [](const auto& info) {
+                             return "Area" + std::to_string(info.param.area) + (info.param.night ? "Night" : "Day");
+                         });
 
 // A day and a night stage, on the second of which the water rises, played as a player builds up the base: each
 // building placed and raised, every unit produced, the base upgraded and every hero called with its cut-in, and then
