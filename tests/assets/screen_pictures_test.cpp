@@ -167,10 +167,10 @@ TEST_F(ScreenPictures, OffersAndTutorialsOfTheMenusFindEveryPicture) {
         ASSERT_TRUE(PlayThroughScript(m_driver));
         Look();
         if (CXRenderPopUp::Get().IsShown()) CloseBox();
-        if (m_driver.UntilView(ViewID::Shop, 200)) {
-            ASSERT_TRUE(PlayThroughScript(m_driver));
-            Look();
-        }
+        // Where nothing leads there, the player goes to the shop alone.
+        if (!m_driver.UntilView(ViewID::Shop, 200)) m_driver.OpenView(ViewID::Shop);
+        ASSERT_TRUE(PlayThroughScript(m_driver));
+        Look();
         EXPECT_TRUE(EveryPictureFound());
     }
 }
