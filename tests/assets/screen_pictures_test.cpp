@@ -104,40 +104,49 @@ TEST_F(ScreenPictures, LogoAndTitleWithItsPanelsFindEveryPicture) {
     EXPECT_TRUE(EveryPictureFound());
 }
 
+// The areas stand open, reached and locked as far as each slot has come.
 TEST_F(ScreenPictures, WorldMapWithTheGoldPacksAndOptionsFindsEveryPicture) {
-    Use(SaveFixture::Finished);
-    m_driver.OpenView(ViewID::Map);
-    CXViewMapManager& map = CXViewMapManager::Get();
-    for (int area = 0; area < c_iAreaCount; ++area) {
-        m_driver.Tap(map.GetAreaPosition(area));
-        m_driver.Step(30);
-    }
-    Tap(FrameLayout::BuyGold.area);
-    ASSERT_TRUE(CXRenderUIMapFrame::Get().m_bGoldPacksOpen);
-    Look();
-    // The store answers at once here, so the wait and the thanks follow each other.
-    Tap(FrameLayout::GoldPack(0).area);
-    Look();
-    if (CXRenderPopUp::Get().IsShown()) CloseBox();
-    Tap(FrameLayout::ClosePacks.area);
-    ShowOptions(FrameLayout::Options.area);
+    for (SaveFixture fixture : {SaveFixture::Fresh, SaveFixture::Rich, SaveFixture::Finished}) {
+        SCOPED_TRACE(GetName(fixture));
+        Use(fixture);
+        m_driver.Restart();
+        m_driver.OpenView(ViewID::Map);
+        CXViewMapManager& map = CXViewMapManager::Get();
+        for (int area = 0; area < c_iAreaCount; ++area) {
+            m_driver.Tap(map.GetAreaPosition(area));
+            m_driver.Step(30);
+        }
+        Tap(FrameLayout::BuyGold.area);
+        ASSERT_TRUE(CXRenderUIMapFrame::Get().m_bGoldPacksOpen);
+        Look();
+        // The store answers at once here, so the wait and the thanks follow each other.
+        Tap(FrameLayout::GoldPack(0).area);
+        Look();
+        if (CXRenderPopUp::Get().IsShown()) CloseBox();
+        Tap(FrameLayout::ClosePacks.area);
+        ShowOptions(FrameLayout::Options.area);
 
-    m_driver.Tap(map.GetAreaPosition(map.m_iSelectedArea));
-    ASSERT_TRUE(m_driver.UntilView(ViewID::MapMini));
-    EXPECT_TRUE(EveryPictureFound());
+        m_driver.Tap(map.GetAreaPosition(map.m_iSelectedArea));
+        ASSERT_TRUE(m_driver.UntilView(ViewID::MapMini));
+        EXPECT_TRUE(EveryPictureFound());
+    }
 }
 
+// Every area that a slot halfway through and a finished one can open, with its stages cleared, newest and ahead.
 TEST_F(ScreenPictures, EachAreasMiniMapFindsEveryPicture) {
-    Use(SaveFixture::Finished);
-    m_driver.OpenView(ViewID::Title);
-    for (int area = 0; area < c_iAreaCount; ++area) {
-        SCOPED_TRACE(area);
-        CSStageSystem::m_iCurStage = area;
-        m_driver.OpenView(ViewID::MapMini);
-        Look();
-        m_driver.Tap(CXViewMapMiniManager::Get().GetNodePosition(0));
-        Look();
-        EXPECT_TRUE(EveryPictureFound());
+    for (SaveFixture fixture : {SaveFixture::Rich, SaveFixture::Finished}) {
+        Use(fixture);
+        m_driver.Restart();
+        m_driver.OpenView(ViewID::Title);
+        for (int area = 0; area <= CXFileStageSystems::CurSlot().highestArea; ++area) {
+            SCOPED_TRACE(testing::Message() << GetName(fixture) << " area " << area);
+            CSStageSystem::m_iCurStage = area;
+            m_driver.OpenView(ViewID::MapMini);
+            Look();
+            m_driver.Tap(CXViewMapMiniManager::Get().GetNodePosition(0));
+            Look();
+            EXPECT_TRUE(EveryPictureFound());
+        }
     }
 }
 
