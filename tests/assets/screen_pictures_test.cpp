@@ -61,7 +61,7 @@ TEST_F(ScreenPictures, LogoAndTitleWithItsPanelsFindEveryPicture) {
     CSViewTitleManager::m_bDoorOpen = false;
     ASSERT_TRUE(m_driver.UntilView(ViewID::Title));
     Look();
-    Tap(TouchArea::Circle({c_fScreenCentreX, c_fScreenCentreY}, 1));
+    m_driver.Tap({c_fScreenCentreX, c_fScreenCentreY});
     const auto inMenu = [] { return CXViewTitleManager::Get().m_eState == TitleState::Menu; };
     ASSERT_TRUE(m_driver.Until(inMenu));
     ShowOptions(TitleLayout::Options);

@@ -19,7 +19,7 @@
 
 namespace pictures_test {
 
-// The fighters' sheets that some kind of the factory is drawn with.
+// The sheets that some kind of the factory is drawn with, the fighters' among them.
 inline std::set<std::string> FindDrawnFighterSheets() {
     std::set<std::string> drawn;
     const auto note = [&drawn](const KindLook& look) {
