@@ -205,6 +205,21 @@ const ShopCase c_cases[] = {
              Touch(d, ShopLayout::Equip(ShopTab::Units));
          },
      .changes = {{Word::FirstUnit + 1, Catalogue::Gunman}}},
+    {.name = "equipped unit taken off",
+     .setUp =
+         [](TSaveStage& slot) {
+             slot.highestStage[0] = 4;
+             slot.SetOwned(Catalogue::Gunman, 1);
+             slot.equippedUnits = {Catalogue::Fighter, Catalogue::Gunman};
+         },
+     .touches =
+         [](Driver& d) {
+             ShowTab(d, ShopTab::Units);
+             // The first tap picks the place, the second takes its unit off.
+             Touch(d, LoadoutLayout::Slot(1));
+             Touch(d, LoadoutLayout::Slot(1));
+         },
+     .changes = {{Word::FirstUnit + 1, 0}}},
     {.name = "unit into a full loadout",
      .setUp =
          [](TSaveStage& slot) {
