@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -242,6 +243,22 @@ TEST_F(SaveFilesTest, AllSixDamagedFilesReadSafely) {
         EXPECT_EQ(&CXFileTutPopUpSystems::CurSlot(), &CXFileTutPopUpSystems::Record().slots.at(
                                                          static_cast<std::size_t>(CXFileStageSystems::CurSlotIndex())));
     }
+}
+
+TEST(SaveWordsTest, GoldScoreAndKillsStopAtTheirLimits) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    TSaveStage slot;
+    slot.gold = top - 10;
+    slot.AddGold(1'000'000);
+    EXPECT_EQ(slot.gold, top);
+    slot.AddGold(-5);
+    EXPECT_EQ(slot.gold, top - 5);
+    slot.score = top - 1;
+    slot.AddScore(std::int64_t{top} * 4);
+    EXPECT_EQ(slot.score, top);
+    slot.kills = 7;
+    slot.AddKills(top);
+    EXPECT_EQ(slot.kills, top);
 }
 
 TEST(DamagedSavesTest, EveryScreenOpensOnDamagedSaveFiles) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -63,6 +64,16 @@ TEST(PurchasesTest, PackReportedWhileAScreenLoadsIsCredited) {
     EXPECT_EQ(CXFileStageSystems::CurSlot().gold, c_iGoldPackAmount[0]);
     ASSERT_TRUE(driver.UntilView(ViewID::Shop));
     EXPECT_EQ(CXFileStageSystems::CurSlot().gold, c_iGoldPackAmount[0]) << "the shop's loading reads the file back";
+}
+
+TEST(PurchasesTest, PackCreditedNearTheTopStopsThere) {
+    Driver driver;
+    ASSERT_TRUE(driver.UntilView(ViewID::Title));
+    CXFileStageSystems::CurSlot().gold = std::numeric_limits<std::int32_t>::max() - 100;
+    Java_com_brivelmont_zelkorin2_brivel_Purchases(nullptr, nullptr, 5);
+    driver.Step();
+    EXPECT_EQ(CXFileStageSystems::CurSlot().gold, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(StoredGold(driver), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
