@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <span>
 
 namespace host {
 
@@ -31,6 +32,14 @@ void main() {
 
 enum Attribute : GLuint { VertexAttribute, ColourAttribute };
 
+// A quad may join any of the last few batches, newest first, as long as it overlaps none of the batches after it.
+constexpr std::size_t c_iBatchesOpen = 16;
+// Corner indices are 16 bits wide, so a longer batch is drawn in several calls.
+constexpr std::size_t c_iQuadsPerCall = 65536 / 4;
+// The driver draws only what it has been handed. Handing it the frame in parts lets it draw the first parts while the
+// game builds the rest.
+constexpr int c_iQuadsPerFlush = 400;
+
 void AttachShader(GLuint program, GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -47,7 +56,54 @@ void ApplyBlend(Blend blend) {
     }
 }
 
+// A quad wholly beyond one edge of the frame covers no pixel: left out, it saves the driver two triangles, and the
+// quads on either side may share a call.
+bool IsOutsideFrame(const Quad& quad) {
+    const auto all = [&quad](auto beyond) { return std::ranges::all_of(quad, beyond); };
+    return all([](const Vertex& corner) { return corner.x <= 0; }) ||
+           all([](const Vertex& corner) { return corner.x >= c_fDesignWidth; }) ||
+           all([](const Vertex& corner) { return corner.y <= 0; }) ||
+           all([](const Vertex& corner) { return corner.y >= c_fDesignHeight; });
+}
+
+// The two triangles of each quad, in strip order, as the frame has always drawn them.
+unsigned MakeQuadIndices() {
+    std::vector<GLushort> indices;
+    indices.reserve(c_iQuadsPerCall * 6);
+    for (std::size_t quad = 0; quad < c_iQuadsPerCall; ++quad) {
+        for (const std::size_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    return buffer;
+}
+
 }  // namespace
+
+GlDevice::Bounds GlDevice::Bounds::Of(const Quad& quad) {
+    Bounds bounds{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
+    for (const Vertex& corner : quad) {
+        bounds.left = std::min(bounds.left, corner.x);
+        bounds.bottom = std::min(bounds.bottom, corner.y);
+        bounds.right = std::max(bounds.right, corner.x);
+        bounds.top = std::max(bounds.top, corner.y);
+    }
+    return bounds;
+}
+
+void GlDevice::Bounds::Take(const Bounds& other) {
+    left = std::min(left, other.left);
+    bottom = std::min(bottom, other.bottom);
+    right = std::max(right, other.right);
+    top = std::max(top, other.top);
+}
+
+bool GlDevice::Bounds::IsApart(const Bounds& other, float gap) const {
+    return right + gap < other.left || other.right + gap < left || top + gap < other.bottom || other.top + gap < bottom;
+}
 
 std::unique_ptr<GlDevice> GlDevice::Open(int width, int height, Uint32 windowFlags) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
@@ -67,6 +123,7 @@ std::unique_ptr<GlDevice> GlDevice::Open(int width, int height, Uint32 windowFla
     if (!device->m_pContext || !device->LinkProgram()) return nullptr;
 
     glEnable(GL_BLEND);
+    device->m_iQuadIndices = MakeQuadIndices();
     device->m_iWhiteTexture = device->Upload({1, 1, {255, 255, 255, 255}});
     ms_pCurrent = device.get();
     return device;
@@ -111,6 +168,8 @@ void GlDevice::DrawOffscreen(int width, int height) {
 void GlDevice::BeginFrame(int width, int height) {
     m_iWidth = width;
     m_iHeight = height;
+    m_fPixel = std::max(c_fDesignWidth / static_cast<float>(std::max(width, 1)),
+                        c_fDesignHeight / static_cast<float>(std::max(height, 1)));
     glViewport(0, 0, width, height);
     // Blend::Over takes its source factor from the frame buffer's alpha.
     glClearColor(0, 0, 0, 1);
@@ -118,20 +177,59 @@ void GlDevice::BeginFrame(int width, int height) {
 }
 
 void GlDevice::Add(unsigned texture, Blend blend, const Quad& quad, Colour colour) {
-    if (texture != m_iBatchTexture || blend != m_eBatchBlend) Flush();
-    m_iBatchTexture = texture;
-    m_eBatchBlend = blend;
-    for (const int corner : {0, 1, 2, 2, 1, 3}) m_listBatch.push_back({quad[corner], colour});
+    if (IsOutsideFrame(quad)) return;
+    const Bounds bounds = Bounds::Of(quad);
+    Batch& batch = FindBatch(texture, blend, bounds);
+    batch.bounds.Take(bounds);
+    for (const Vertex& corner : quad) batch.corners.push_back({corner, colour});
+}
+
+// Where two quads share no pixel, either may be drawn first and the frame comes out the same, to the bit. So a quad
+// joins the newest batch of its texture and blend when it overlaps no batch after that one.
+GlDevice::Batch& GlDevice::FindBatch(unsigned texture, Blend blend, const Bounds& bounds) {
+    for (std::size_t i = m_iPending; i-- > 0;) {
+        Batch& batch = m_listBatches[i];
+        if (batch.texture == texture && batch.blend == blend) return batch;
+        if (!bounds.IsApart(batch.bounds, m_fPixel)) break;
+    }
+    return OpenBatch(texture, blend, bounds);
+}
+
+GlDevice::Batch& GlDevice::OpenBatch(unsigned texture, Blend blend, const Bounds& bounds) {
+    if (m_iPending == c_iBatchesOpen) {
+        Draw(m_listBatches.front());
+        std::rotate(m_listBatches.begin(), m_listBatches.begin() + 1, m_listBatches.begin() + m_iPending--);
+    }
+    if (m_iPending == m_listBatches.size()) m_listBatches.emplace_back();
+    Batch& batch = m_listBatches[m_iPending++];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.bounds = bounds;
+    return batch;
+}
+
+void GlDevice::Draw(Batch& batch) {
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    ApplyBlend(batch.blend);
+    const std::size_t quads = batch.corners.size() / 4;
+    for (std::size_t first = 0; first < quads; first += c_iQuadsPerCall) {
+        const BatchVertex* corners = &batch.corners[first * 4];
+        glVertexAttribPointer(VertexAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &corners->vertex);
+        glVertexAttribPointer(ColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &corners->colour);
+        const auto count = static_cast<GLsizei>(std::min(quads - first, c_iQuadsPerCall) * 6);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    }
+    batch.corners.clear();
+
+    m_iQuadsSinceFlush += static_cast<int>(quads);
+    if (m_iQuadsSinceFlush < c_iQuadsPerFlush) return;
+    glFlush();
+    m_iQuadsSinceFlush = 0;
 }
 
 void GlDevice::Flush() {
-    if (m_listBatch.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, m_iBatchTexture);
-    ApplyBlend(m_eBatchBlend);
-    glVertexAttribPointer(VertexAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &m_listBatch[0].vertex);
-    glVertexAttribPointer(ColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &m_listBatch[0].colour);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_listBatch.size()));
-    m_listBatch.clear();
+    for (std::size_t i = 0; i < m_iPending; ++i) Draw(m_listBatches[i]);
+    m_iPending = 0;
 }
 
 void GlDevice::Finish() {
@@ -164,7 +262,8 @@ unsigned GlDevice::Upload(const Image& image) {
 }
 
 void GlDevice::Free(unsigned texture) {
-    if (texture == m_iBatchTexture) Flush();
+    const auto pending = std::span(m_listBatches).first(m_iPending);
+    if (std::ranges::any_of(pending, [texture](const Batch& batch) { return batch.texture == texture; })) Flush();
     glDeleteTextures(1, &texture);
 }
 

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,7 +39,28 @@ private:
         Colour colour;
     };
 
+    // The rectangle that holds a quad, in design units.
+    struct Bounds {
+        float left = 0, bottom = 0, right = 0, top = 0;
+
+        static Bounds Of(const Quad& quad);
+        void Take(const Bounds& other);
+        // True when the two are more than this gap apart on some axis, so that no pixel can lie in both.
+        bool IsApart(const Bounds& other, float gap) const;
+    };
+
+    // Quads of one texture and blend, drawn in one call: four corners each.
+    struct Batch {
+        unsigned texture = 0;
+        Blend blend = Blend::Over;
+        Bounds bounds;
+        std::vector<BatchVertex> corners;
+    };
+
     bool LinkProgram();
+    Batch& FindBatch(unsigned texture, Blend blend, const Bounds& bounds);
+    Batch& OpenBatch(unsigned texture, Blend blend, const Bounds& bounds);
+    void Draw(Batch& batch);
 
     static inline GlDevice* ms_pCurrent = nullptr;
 
@@ -47,9 +70,14 @@ private:
     unsigned m_iWhiteTexture = 0;
     unsigned m_iFramebuffer = 0, m_iFrameTexture = 0;
 
-    std::vector<BatchVertex> m_listBatch;
-    unsigned m_iBatchTexture = 0;
-    Blend m_eBatchBlend = Blend::Over;
+    float m_fPixel = 1;  // the side of a pixel in design units
+
+    // The batches that a quad may still join, oldest first: the first m_iPending of the list. The rest keep their
+    // memory for the batches to come.
+    std::vector<Batch> m_listBatches;
+    std::size_t m_iPending = 0;
+    int m_iQuadsSinceFlush = 0;
+    unsigned m_iQuadIndices = 0;  // the buffer of corner indices that every batch draws with
 };
 
 // What DrawQuad and DrawSolidRect do with the frame that follows.
