@@ -1,4 +1,6 @@
 // Draws one frame of a sprite, a quad for each part.
+#include <array>
+
 #include "frame/render/costume.h"
 #include "frame/render/quad.h"
 #include "frame/render/render_2d.h"
@@ -17,6 +19,21 @@ int GetPartBlend(int code, int previous) {
     return previous;
 }
 
+// Parts turn by whole degrees, the same few over and over, so their sines and cosines are worked out once. Any other
+// angle is worked out as it comes; either way the turn is the same to the bit.
+Turn TurnByDegrees(float degrees) {
+    constexpr int c_iWholeTurn = 360;
+    static const auto c_turns = [] {
+        std::array<Turn, 2 * c_iWholeTurn + 1> turns;
+        for (int i = 0; i < std::ssize(turns); ++i) turns[i] = Turn::FromDegrees(static_cast<float>(i - c_iWholeTurn));
+        return turns;
+    }();
+    if (!(degrees >= -c_iWholeTurn && degrees <= c_iWholeTurn)) return Turn::FromDegrees(degrees);
+    const int whole = static_cast<int>(degrees);
+    if (static_cast<float>(whole) != degrees) return Turn::FromDegrees(degrees);
+    return c_turns[static_cast<std::size_t>(whole + c_iWholeTurn)];
+}
+
 float GrowthOf(int deltaPercent) {
     return (static_cast<float>(deltaPercent) + 100) / 100;
 }
@@ -30,8 +47,8 @@ public:
           m_vScale{scale.x, scale.y},
           m_bMirrored(mirror != frame.mirror),
           m_fRotation(angles.z + static_cast<float>(frame.rotation)),
-          m_aboutX(Turn::FromDegrees(angles.x)),
-          m_aboutY(Turn::FromDegrees(angles.y)),
+          m_aboutX(TurnByDegrees(angles.x)),
+          m_aboutY(TurnByDegrees(angles.y)),
           m_anchorAboutY(m_bMirrored ? Turn{-m_aboutY.sin, -m_aboutY.cos} : m_aboutY) {}
 
     // A tilt moves the depth, and the next part starts from there.
@@ -42,7 +59,7 @@ public:
                         static_cast<float>(part.y1)};
         const PVRTVec2 size = GetSize(part, cut);
         const float degrees = m_fRotation + static_cast<float>(part.rotation);
-        const Turn rotation = Turn::FromDegrees(m_bMirrored ? -degrees : degrees);
+        const Turn rotation = TurnByDegrees(m_bMirrored ? -degrees : degrees);
         const PVRTVec2 corner = PlaceCorner(part, size, rotation);
 
         Edges screen{corner.x, corner.y, corner.x + size.x, corner.y + size.y};
