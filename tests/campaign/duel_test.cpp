@@ -1,8 +1,9 @@
 // Each dearer tier of a line beats the cheaper one one to one, and no kind is useless: each wins a duel against the
 // cheapest kind. This is the goal of the statistics' tuning, which they do not meet yet; the tests run on demand
-// (--gtest_also_run_disabled_tests) and tell which kinds fall short.
+// (--gtest_also_run_disabled_tests) and tell which kinds fall short. That the two fight at all is checked always.
 #include <gtest/gtest.h>
 
+#include "battle/names/create_ids.h"
 #include "battle/ui/loadout/catalogue.h"
 #include "playtest/campaign/duel.h"
 #include "playtest/driver.h"
@@ -18,6 +19,19 @@ protected:
 
     Driver m_driver;
 };
+
+// A flyer shoots down at what walks below it and is within reach once it has landed, so such a pair never stands
+// off, whichever of the two is turned.
+TEST_F(DuelTest, AFlyerAndAWalkerFightItOut) {
+    const int walker = Unit::Fighter;
+    for (const int flyer : {Mech::MotorCube, Mech::SkyCube, Mech::AngelCube}) {
+        for (const bool flyerLeft : {true, false}) {
+            const DuelOutcome outcome = flyerLeft ? Duel(m_driver, flyer, walker) : Duel(m_driver, walker, flyer);
+            EXPECT_NE(outcome.winner, 0) << "kind " << flyer << (flyerLeft ? " on the left" : " turned")
+                                         << ", health left " << outcome.leftHealth << " and " << outcome.rightHealth;
+        }
+    }
+}
 
 TEST_F(DuelTest, DISABLED_EveryDearerTierBeatsTheCheaperOneOfItsLine) {
     for (int first = Catalogue::FirstUnit; first <= Catalogue::LastMechanic; first += Catalogue::Tiers) {

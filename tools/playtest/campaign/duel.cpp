@@ -39,7 +39,9 @@ CXObj* Enter(int createID, int group, float x) {
     if (!fighter) return nullptr;
     // The statistics of a player's kind are in the player's table, whichever side it fights for.
     fighter->m_bConverted = group == Group::Enemy;
-    fighter->m_vPos = {x, fighter->m_vPos.y, c_fDuelZ};
+    // A new object stands at the origin, far above the field; a building puts its units on the ground line, and
+    // flyers take their height on their first tick.
+    fighter->m_vPos = {x, c_fGroundY, c_fDuelZ};
     CXBalanceData::SetData(fighter);
     return fighter;
 }
