@@ -99,7 +99,11 @@ void Monkey::Run(int frames) {
 std::optional<std::string> Monkey::Check() {
     const CXViewEntry* view = CXRenderEngine::GetView();
     const long now = m_driver.GetFrameCount();
-    if (view != m_pView) {
+    // A screen that follows one of its kind may take the same address, as a retried battle does; it is known by
+    // starting to load again.
+    const bool loadsAfresh = view->m_eState == ViewState::Loading && m_eViewState == ViewState::Running;
+    m_eViewState = view->m_eState;
+    if (view != m_pView || loadsAfresh) {
         m_pView = view;
         m_iViewSince = now;
         ++m_visits[static_cast<int>(view->m_eViewID)];

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "frame/app/view_entry.h"
 #include "frame/geometry/vectors.h"
 #include "playtest/campaign/save_fixtures.h"
 
@@ -37,6 +38,7 @@ private:
     std::optional<std::string> m_fault;
     std::map<int, long> m_visits;
     const CXViewEntry* m_pView = nullptr;
+    ViewState m_eViewState = ViewState::Loading;
     long m_iViewSince = 0;
     long m_iWaitingSince = -1;
     long m_iEvents = 0;
