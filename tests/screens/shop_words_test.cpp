@@ -119,6 +119,17 @@ void OwnFence(TSaveStage& slot) {
     slot.equippedSkills[0] = Skill::Fence1;
 }
 
+void OwnFenceAndMineBomb(TSaveStage& slot) {
+    OwnFence(slot);
+    slot.SetOwned(Catalogue::MineBomb, 1);
+    slot.equippedSkills[1] = Skill::Mine1;
+}
+
+void SortSkills(Driver& driver) {
+    Touch(driver, ShopLayout::Sort);
+    AnswerBox(driver, "Slot Position", PopUpAnswer::Ok);
+}
+
 // Units are bought in the order of their tiers, so unit 2 needs a slot that has reached the fifth stage.
 const ShopCase c_cases[] = {
     {.name = "unit",
@@ -259,34 +270,21 @@ const ShopCase c_cases[] = {
     // The mine bomb's cool-down record starts with a smaller number than the fence's, though it comes later in the
     // catalogue, so a sort by anything else would leave the two as they stand.
     {.name = "sorted skills",
-     .setUp =
-         [](TSaveStage& slot) {
-             OwnFence(slot);
-             slot.SetOwned(Catalogue::MineBomb, 1);
-             slot.equippedSkills[1] = Skill::Mine1;
-         },
+     .setUp = OwnFenceAndMineBomb,
      .touches =
          [](Driver& d) {
              ShowTab(d, ShopTab::Skills);
-             Touch(d, ShopLayout::Sort);
-             AnswerBox(d, "Slot Position", PopUpAnswer::Ok);
+             SortSkills(d);
              EXPECT_EQ(CXRenderPopUp::Get().m_strMessage, "Sort by Food Sequence.");
          },
      .changes = {{Word::FirstSkill, Skill::Mine1}, {Word::FirstSkill + 1, Skill::Fence1}}},
     {.name = "skills sorted twice",
-     .setUp =
-         [](TSaveStage& slot) {
-             OwnFence(slot);
-             slot.SetOwned(Catalogue::MineBomb, 1);
-             slot.equippedSkills[1] = Skill::Mine1;
-         },
+     .setUp = OwnFenceAndMineBomb,
      .touches =
          [](Driver& d) {
              ShowTab(d, ShopTab::Skills);
-             Touch(d, ShopLayout::Sort);
-             AnswerBox(d, "Slot Position", PopUpAnswer::Ok);
-             Touch(d, ShopLayout::Sort);
-             AnswerBox(d, "Slot Position", PopUpAnswer::Ok);
+             SortSkills(d);
+             SortSkills(d);
              EXPECT_EQ(CXRenderPopUp::Get().m_strMessage, "Sort by Food Reverse.");
          }},
 };

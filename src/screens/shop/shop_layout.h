@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/ui/loadout/catalogue.h"
+#include "battle/ui/loadout/loadout_layout.h"
 #include "frame/input/button.h"
 
 namespace ShopSprite {
@@ -74,7 +75,8 @@ constexpr TouchArea Upgrade(int ownedTiers) {
 constexpr TouchArea Ware(int row) {
     return TouchArea::Rect(218, 82 + 48 * row, 80, 25);
 }
+// The equipped bar's places, where a locked one is bought.
 constexpr TouchArea SlotPlace(int slot) {
-    return TouchArea::Rect(100 + 38 * slot, 274, 38, 38);
+    return LoadoutLayout::Slot(slot);
 }
 }  // namespace ShopLayout
