@@ -19,7 +19,7 @@
 namespace {
 
 // The result panel's only button after a victory.
-constexpr PVRTVec2 c_vResultNext = {c_fScreenCentreX, 268};
+constexpr PVRTVec2 c_vResultNext = ResultLayout::LoneButton + ResultLayout::ButtonSize / 2;
 constexpr int c_iBattlePatience = 200'000;
 
 void OpenDoor(Driver& driver) {

@@ -48,8 +48,8 @@ constexpr float c_fMapDragGain = 2.5f;
 constexpr int c_iMostHesitation = 50;
 
 // The result panel's buttons, from its own layout.
-constexpr PVRTVec2 c_vNextButton = {c_fScreenCentreX, 268};
-constexpr PVRTVec2 c_vNextAfterDefeat = {c_fScreenCentreX + 71, 268};
+constexpr PVRTVec2 c_vNextButton = ResultLayout::LoneButton + ResultLayout::ButtonSize / 2;
+constexpr PVRTVec2 c_vNextAfterDefeat = ResultLayout::RightButton + ResultLayout::ButtonSize / 2;
 
 bool IsOnOpenMap(PVRTVec2 at) {
     if (at.x < 5 || at.x > c_fScreenWidth - 5 || at.y < c_fMapTop || at.y > c_fScreenHeight - 5) return false;
