@@ -52,6 +52,17 @@ TEST_F(AttackEventsTest, BurstSweepsInDepthAndJoinsItsSidesShots) {
     EXPECT_EQ(shots[1]->m_vPos.z, 570);
 }
 
+// The sky cube's missiles keep the player's group; an infected copy's must not come back at it.
+TEST_F(AttackEventsTest, InfectedSkyCubesMissilesJoinTheZombiesShots) {
+    CXModel& loyal = Make(Mech::SkyCube);
+    EXPECT_EQ(Play(loyal, Motion::Attack2, 5, Group::PlayerShot).size(), 4u);
+
+    CXModel& infected = *SpawnInGroup<CXModel>(Mech::SkyCube, Group::Enemy, {700, c_fGroundY, 600});
+    infected.m_bConverted = true;
+    EXPECT_EQ(Play(infected, Motion::Attack2, 5, Group::EnemyShot).size(), 4u);
+    EXPECT_TRUE(Play(infected, Motion::Attack2, 5, Group::PlayerShot).empty());
+}
+
 TEST_F(AttackEventsTest, CarrierThrowsDynamiteOnceItIsEmpty) {
     CXModel& carrier = Make(Zombie::Carrier);
     carrier.m_iSpecialAmmo = 1;

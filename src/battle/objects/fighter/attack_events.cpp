@@ -111,7 +111,10 @@ void RunAttackEvents(CXModel& fighter) {
 
 CXShoot& Fire(CXModel& fighter, const Launch& launch) {
     const int id = launch.variants > 1 ? launch.id + Random(launch.variants) : launch.id;
-    const bool bySide = IsEnemyKind(fighter) ? launch.flags & Launch::BySide : !(launch.flags & Launch::ByCatalogue);
+    // An infected copy fights for the zombies: a player's shot kept in its catalogue group would turn on the copy
+    // that fired it and on its new comrades, so the copy's shots join its side's.
+    const bool bySide = IsEnemyKind(fighter) ? launch.flags & Launch::BySide
+                                             : !(launch.flags & Launch::ByCatalogue) || fighter.m_bConverted;
     CXShoot& shot =
         *(bySide ? CXCreateObj::SetGroup<CXShoot>(id, ShotGroupOf(fighter)) : CXCreateObj::Set<CXShoot>(id));
 
