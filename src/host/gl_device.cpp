@@ -5,9 +5,22 @@
 #include <algorithm>
 #include <span>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace host {
 
 namespace {
+
+// The software GL's threads and the picture decoders would each get a heap of their own from the C library, which
+// keeps what was freed there for that thread: the resident size then climbs by 60 MB over the first hundred
+// screens before it levels off. Two heaps serve them as fast, and the size stays flat from the first screens.
+void ShareTheHeaps() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 constexpr const char* c_strVertexShader = R"(
 attribute vec4 a_vertex;
@@ -106,6 +119,7 @@ bool GlDevice::Bounds::IsApart(const Bounds& other, float gap) const {
 }
 
 std::unique_ptr<GlDevice> GlDevice::Open(int width, int height, Uint32 windowFlags) {
+    ShareTheHeaps();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
 
     // With the minor version left at SDL's default, X11 refuses the context.

@@ -1,0 +1,65 @@
+// Going from screen to screen for a long while costs no memory: each change frees what the screen before it loaded.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <fstream>
+
+#include "playtest/driver.h"
+
+namespace {
+
+// The sanitizers hold freed memory back on purpose, so the resident size says nothing under them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool c_bSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool c_bSanitized = true;
+#else
+constexpr bool c_bSanitized = false;
+#endif
+#else
+constexpr bool c_bSanitized = false;
+#endif
+
+long ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+// A round of twelve changes: a battle in each area, with a front screen between two battles. Each is drawn a few
+// times, so that every picture it shows is decoded and handed to GL.
+constexpr int c_iRound = 12;
+
+void ChangeScreen(Driver& driver, int change) {
+    constexpr ViewID c_fronts[] = {ViewID::Title, ViewID::Map, ViewID::MapMini, ViewID::Shop};
+    if (change % 2 == 0) {
+        driver.OpenBattle(change / 2 % 6, 5);
+    } else {
+        driver.OpenView(c_fronts[change / 2 % 4]);
+    }
+    driver.Step(3);
+}
+
+TEST(ScreenMemoryTest, AHundredScreenChangesLeaveTheResidentSizeFlat) {
+    if (c_bSanitized) GTEST_SKIP() << "resident size is not telling under the sanitizers";
+    Driver driver({.drawing = host::Drawing::Pixels});
+    // The first rounds load what is kept for the whole run (fonts, sounds), let the allocator settle and let the
+    // software GL build the programs it keeps for each new state.
+    int change = 0;
+    for (; change < 2 * c_iRound; ++change) ChangeScreen(driver, change);
+    const long settled = ResidentMegabytes();
+    long highest = settled;
+    for (; change < 2 * c_iRound + 100; ++change) {
+        ChangeScreen(driver, change);
+        highest = std::max(highest, ResidentMegabytes());
+    }
+    const long last = ResidentMegabytes();
+    std::cout << "resident after the first round " << settled << " MB, highest " << highest << " MB, last " << last
+              << " MB\n";
+    // A leak of one screen's pictures a change would add tens of megabytes over a hundred changes.
+    EXPECT_LE(last - settled, 12) << "resident size grew from " << settled << " to " << last << " MB";
+}
+
+}  // namespace
