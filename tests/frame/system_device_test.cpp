@@ -38,6 +38,9 @@ TEST_F(SystemDeviceTest, RectangleEdgesAreOneUnitGenerous) {
 }
 
 TEST_F(SystemDeviceTest, FirstTouchOfTheAskedKindsDecides) {
+    // A record that is no began, moved or ended touch is passed over, whatever mask is asked.
+    Deliver(Touch::Began | Touch::Moved, {10, 10});
+    EXPECT_EQ(CXSystemDevice::Get().IsTouchedOne(Touch::Any, {0, 0}, {480, 320}), Hit::None);
     Deliver(Touch::Moved, {10, 10});
     Deliver(Touch::Began, {120, 60});
     const CXSystemDevice& device = CXSystemDevice::Get();

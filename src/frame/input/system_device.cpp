@@ -7,6 +7,12 @@ namespace {
 
 constexpr float c_fTiltToTurn = 60;
 
+// A record of any other kind, or one cleared at the end of a frame, answers no test.
+bool IsAsked(const XTouchControl& touch, int mask) {
+    const bool known = touch.kind == Touch::Began || touch.kind == Touch::Moved || touch.kind == Touch::Ended;
+    return known && (touch.kind & mask) != 0;
+}
+
 PVRTVec2 ToDesignSpace(PVRTVec2 point) {
     switch (CXDeviceRendering::m_iLandScape) {
     case LandScape::Normal: return {point.x, c_fScreenHeight - point.y};
@@ -56,13 +62,13 @@ Hit CXSystemDevice::IsTouchedOneEx(int mask, PVRTVec2 centre, float radius, XTou
 
 const XTouchControl* CXSystemDevice::FindTouch(int mask) const {
     for (const XTouchControl& touch : m_vTouches) {
-        if (touch.kind & mask) return &touch;
+        if (IsAsked(touch, mask)) return &touch;
     }
     return nullptr;
 }
 
 const XTouchControl* CXSystemDevice::FindLastTouch(int mask) const {
-    return m_lastTouch.kind & mask ? &m_lastTouch : nullptr;
+    return IsAsked(m_lastTouch, mask) ? &m_lastTouch : nullptr;
 }
 
 void CXSystemDevice::OnTouch() {
