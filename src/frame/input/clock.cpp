@@ -16,9 +16,10 @@ std::tm GetLocalTime() {
 
 }  // namespace
 
+// Whole milliseconds: the part of a millisecond that has run is dropped.
 double CXSystemsOS::GetTickCount() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double, std::milli>(now).count();
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 void CXSystemsOS::GetYDay(int* day) {
