@@ -163,6 +163,7 @@ TEST_F(RenderReadbackTest, FilledRectanglesCoverWhateverWasBlendedBefore) {
 TEST_F(RenderReadbackTest, LinesLeaveNoPixels) {
     CXRender2D::DrawLine(0, 0, 480, 320, {255, 255, 255}, Blend::Additive);
     CXRender2D::DrawRectLine(100, 100, 40, 40, {255, 255, 255}, Blend::Normal);
+    CXRender2D::DrawPoint(240, 160, {255, 255, 255}, Blend::Additive);
     ms_pHost->EndFrame();
     for (const auto& [x, y] : {std::pair{240.5f, 160.5f}, {100.5f, 120.5f}, {120.5f, 100.5f}})
         ExpectNear(ReadBack(x, y), {100, 100, 100}, "line");
@@ -188,6 +189,25 @@ TEST_F(RenderReadbackTest, MirroredPartIsReflectedAboutThePosition) {
     ExpectNear(ReadBack(135, 120), {0, 255, 0}, "green on the left");
     ExpectNear(ReadBack(215, 120), {100, 100, 100}, "nothing right of the position");
     ExpectNear(ReadBack(110, 120), {100, 100, 100}, "nothing beyond the width");
+}
+
+TEST_F(RenderReadbackTest, PartBlendCodesCarryTheTypeOnUntilOneNamesAnother) {
+    // Three red parts side by side, 40 units square: a fifth opaque, then a code that names no type, then the code
+    // that stands for the plain type.
+    _tVXSPRITE sprite;
+    sprite.name = "test";
+    sprite.bitmap = &ms_bitmap;
+    sprite.drawable = true;
+    _tVXSPRITEFRAME frame;
+    for (const auto& [offset, code] : {std::pair{0, 2003}, {10, 12}, {20, 10000}})
+        frame.parts.push_back({.x0 = 0, .y0 = 0, .x1 = 8, .y1 = 8, .offsetX = offset, .blendCode = code});
+    sprite.motions.push_back({.ticksPerFrame = 1, .frames = {frame}});
+
+    CXRender2D::DrawSpriteSDF(&sprite, {100, 100, 600}, {}, {5, 5, 1}, {});
+    ms_pHost->EndFrame();
+    ExpectNear(ReadBack(120, 120), {51 + 80, 80, 80}, "a fifth opaque");
+    ExpectNear(ReadBack(170, 120), {51 + 80, 80, 80}, "kept from the part before");
+    ExpectNear(ReadBack(220, 120), {255, 0, 0}, "plain again");
 }
 
 TEST_F(RenderReadbackTest, TurnedPartSwingsItsCentreAboutThePosition) {

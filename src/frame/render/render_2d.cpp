@@ -116,6 +116,10 @@ void CXRender2D::DrawLine(float, float, float, float, PVRTVec3, int type) {
     host::SetBlend(type == Blend::Additive ? host::Blend::Add : host::Blend::Over);
 }
 
+void CXRender2D::DrawPoint(float x, float y, PVRTVec3 rgb, int type) {
+    DrawLine(x, y, x, y, rgb, type);
+}
+
 void CXRender2D::DrawRectLine(float x, float y, float w, float h, PVRTVec3 rgb, int type) {
     DrawLine(x, y, x + w, y, rgb, type);
     DrawLine(x + w, y, x + w, y + h, rgb, type);

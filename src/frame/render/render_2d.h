@@ -46,7 +46,8 @@ public:
     static void DrawRectRound(float x, float y, float w, float h, PVRTVec3 rgb, int type, int rounding);
     static void DrawRectGradient(float x, float y, float w, float h, PVRTVec3 top, PVRTVec3 bottom, int type);
 
-    // Lines leave no pixels; they only choose the blend function of the rectangles after them.
+    // Lines and points leave no pixels; they only choose the blend function of the rectangles after them.
+    static void DrawPoint(float x, float y, PVRTVec3 rgb, int type);
     static void DrawLine(float x1, float y1, float x2, float y2, PVRTVec3 rgb, int type);
     static void DrawRectLine(float x, float y, float w, float h, PVRTVec3 rgb, int type);
 };

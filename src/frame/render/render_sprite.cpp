@@ -10,9 +10,12 @@
 
 namespace {
 
+// The mark of a part left without a blend of its own; the sprite reader turns it into 0 already.
+constexpr int c_iPlainBlendCode = 10000;
+
 // A code that names no blend type keeps that of the part before.
 int GetPartBlend(int code, int previous) {
-    if (code == 0) return Blend::Normal;
+    if (code == 0 || code == c_iPlainBlendCode) return Blend::Normal;
     if (code == 1) return Blend::Glow;
     if (code >= 2000 && code < 3000) return Blend::Opacity(code - 2000);
     if (code >= 3000 && code < 4000) return Blend::Additive;
