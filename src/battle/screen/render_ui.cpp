@@ -44,6 +44,7 @@ void CXRenderUI::OnRender2D() {
     CXRenderUIScript::Get().OnRender2D();
     CXGameManager::Get().OnRender2D();
     CXStageScriptManager::Get().OnRender2D();
+    CXEventScriptManager::Get().OnRender2D();
     CXArenaScriptManager::Get().OnRender2D();
 }
 

@@ -7,6 +7,7 @@
 #include "battle/rules/mini_stage_set.h"
 #include "battle/rules/object_manager.h"
 #include "battle/rules/waves/arena_script_manager.h"
+#include "battle/rules/waves/event_script_manager.h"
 #include "battle/rules/waves/stage_script_manager.h"
 #include "battle/screen/battle_sheets.h"
 #include "battle/screen/battlefield.h"
@@ -96,6 +97,7 @@ void CXViewBattleManager::StartBattle() {
     MakeSystems();
     CXController::Get().Initialize();
     CXStageScriptManager::Get().Initialize();
+    CXEventScriptManager::Get().Initialize();
     CXArenaScriptManager::Get().Initialize();
 }
 

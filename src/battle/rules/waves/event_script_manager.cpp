@@ -124,10 +124,22 @@ void RunEvent(const BandEvent& event, int counter, CXBuilding& base) {
 
 }  // namespace
 
+void CXEventScriptManager::Initialize() {
+    if (m_iTick == 0 && CXGameMode::Is(GameMode::Story))
+        m_pBase = static_cast<CXBuilding*>(CXGameManager::Get().GetBase(Side::Enemy));
+}
+
+bool CXEventScriptManager::IsRunning() {
+    return CXGameMode::Is(GameMode::Story) && !CXRenderUIScript::IsActive();
+}
+
 void CXEventScriptManager::OnTranslate() {
-    if (!CXGameMode::Is(GameMode::Story) || CXRenderUIScript::IsActive()) return;
-    auto* base = static_cast<CXBuilding*>(CXGameManager::Get().GetBase(Side::Enemy));
-    if (!base || base->IsDeActive()) return;
+    if (!IsRunning()) return;
+    // A fallen base leaves the register before it is deleted; from then on the battle has no more set pieces.
+    if (m_pBase && (CXGameManager::Get().GetBase(Side::Enemy) != m_pBase.Get() || m_pBase->IsDeActive()))
+        m_pBase = nullptr;
+    CXBuilding* base = m_pBase.Get();
+    if (!base) return;
 
     const float percent = base->m_fHP * 100 / base->m_fMaxHP;
     int top = 90;
@@ -140,4 +152,8 @@ void CXEventScriptManager::OnTranslate() {
         }
         top -= 10;
     }
+}
+
+void CXEventScriptManager::OnRender2D() {
+    if (IsRunning()) ++m_iTick;
 }
