@@ -65,7 +65,7 @@ void CXArenaScriptManager::Initialize() {
 }
 
 bool CXArenaScriptManager::IsRunning() {
-    return CXGameMode::HasEndlessWaves() && !CXRenderUIScript::IsActive() && !CXGameManager::Get().IsNext();
+    return CXGameMode::HasEndlessWaves() && !CXRenderUIScript::IsActive();
 }
 
 int CXArenaScriptManager::GetWaveLength() const {
@@ -78,7 +78,7 @@ int CXArenaScriptManager::GetWave() const {
 }
 
 void CXArenaScriptManager::OnTranslate() {
-    if (IsRunning() && m_iTick >= c_iFirstWaveTick) OnCreate();
+    if (IsRunning() && !CXGameManager::Get().IsNext() && m_iTick >= c_iFirstWaveTick) OnCreate();
 }
 
 void CXArenaScriptManager::OnCreate() const {
@@ -99,14 +99,19 @@ void CXArenaScriptManager::OnCreate() const {
     SpawnCombatant(createID, {x, c_fGroundY, z});
 }
 
+// The count goes on after the battle has ended, with nothing more drawn.
 void CXArenaScriptManager::OnRender2D() {
     if (!IsRunning()) return;
+    if (!CXGameManager::Get().IsNext()) Draw();
+    ++m_iTick;
+}
+
+void CXArenaScriptManager::Draw() {
     DrawWave();
     if (CXGameMode::Is(GameMode::TimeAttack) && m_iTick >= c_iClockStart) {
         DrawTimeAttack();
         DrawTimeAttackClock();
     }
-    ++m_iTick;
 }
 
 void CXArenaScriptManager::DrawWave() const {

@@ -16,6 +16,7 @@ private:
     int GetWaveLength() const;
     int GetWave() const;
     void OnCreate() const;
+    void Draw();
     void DrawWave() const;
     void DrawTimeAttack() const;
     void DrawTimeAttackClock();
