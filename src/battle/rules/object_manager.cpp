@@ -7,6 +7,7 @@
 #include "battle/rules/controller.h"
 #include "battle/rules/game_manager.h"
 #include "battle/screen/render_ui.h"
+#include "frame/render/device_rendering.h"
 #include "frame/render/render_mode.h"
 #include "frame/render/render_sort.h"
 
@@ -21,6 +22,7 @@ constexpr float c_fFighterMargin = 600;
 constexpr float c_fSceneryMargin = 500;
 constexpr float c_fFarSkyMargin = 1200;
 constexpr float c_fNearLimit = 550;
+constexpr float c_fWideLayoutMargin = 400;
 
 // Objects draw themselves at their position, so for the length of the call that is the render position.
 void DrawInView(CXObj& object) {
@@ -85,6 +87,8 @@ bool CXObjManager::IsSorted(int group, const CXObj* object) const {
 }
 
 bool CXObjManager::IsClipping(const CXObj* object, float margin) const {
+    // A wide screen shows more of the field to either side.
+    if (CXDeviceRendering::IsiPhone5()) margin += c_fWideLayoutMargin;
     const PVRTVec3& camera = CXController::Get().m_vCamera;
     const PVRTVec3& position = object->m_vPos;
     const float middle = camera.x + object->m_fBodyOffsetX;
