@@ -16,7 +16,6 @@ bool OffersMainMenu() {
 void Toggle(std::int32_t& option) {
     option = !option;
     CXFileOptionSystems::SetDatas();
-    CXFileOptionSystems::Write();
 }
 
 }  // namespace
@@ -33,18 +32,25 @@ void CXRenderOption::OnTranslate() {
 
 void CXRenderOption::OnButton() {
     CXFileOption& options = CXFileOptionSystems::Record();
+    // Every choice that acts stores the switches, the empty place included.
+    bool acted = false;
     if (IsChoiceFired(Music)) {
         Toggle(options.music);
         CXMusic::SetWave("cursor05");
+        acted = true;
     }
     if (IsChoiceFired(Effects)) {
         Toggle(options.effects);
         if (options.effects) CXMusic::SetWave("cursor05");
+        acted = true;
     }
+    if (IsChoiceFired(Vacant)) acted = true;
     if (OffersMainMenu() && IsChoiceFired(MainMenu)) {
         AskForMainMenu();
         CXMusic::SetWave("cursor05");
+        acted = true;
     }
+    if (acted) CXFileOptionSystems::Write();
     if (IsExitFired()) {
         Close();
         CXMusic::SetWave("cursor02");

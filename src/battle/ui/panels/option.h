@@ -6,8 +6,8 @@
 
 class CXRenderOption : public CSingleton<CXRenderOption>, public MenuWindow {
 public:
-    // Their places in the panel's grid, whose third place is vacant.
-    enum Choice { Music = 0, Effects = 1, MainMenu = 3 };
+    // Their places in the panel's grid. The third place shows nothing, yet a tap there still saves the switches.
+    enum Choice { Music = 0, Effects = 1, Vacant = 2, MainMenu = 3 };
 
     // Also reads the options file.
     void SetEnable(bool open);
