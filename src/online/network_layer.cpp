@@ -83,19 +83,23 @@ std::string CXLayerNetWork::GetResponseData(const host::HttpResponse& response) 
 }
 
 void CXLayerNetWork::OnDownloadAdvData(std::string_view text) {
+    m_eState = RequestState::Busy;
     host::Log("#start ");
     const std::vector<std::string_view> fields = SplitFields(text);
 
-    // Each complete record replaces the one before.
-    std::span rest(fields);
-    for (; rest.size() >= c_iRecordLength && rest.front() != "#"; rest = rest.subspan(c_iRecordLength)) {
+    // Each complete record replaces the one before. The end mark counts only where a record has ended: the first
+    // field is always a link, whatever it holds.
+    for (std::span rest(fields); rest.size() >= c_iRecordLength;) {
         m_strIOS = rest[0];
         m_strAOS = rest[1];
         m_strText = fmt::format("{}\n{}\n{}\n", rest[2], rest[3], rest[4]);
         host::Log(fmt::format("iOS: {} \nAOS: {} \nText: {} \nText: {} \nText: {} ", rest[0], rest[1], rest[2], rest[3],
                               rest[4]));
+        rest = rest.subspan(c_iRecordLength);
+        if (!rest.empty() && rest.front() == "#") {
+            host::Log("#end ");
+            break;
+        }
     }
-
-    if (!rest.empty() && rest.front() == "#") host::Log("#end ");
     m_eState = RequestState::Parsed;
 }

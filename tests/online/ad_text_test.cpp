@@ -28,6 +28,7 @@ TEST(AdTextTest, RecordsReadAsTheServerWroteThem) {
          "One\nTwo\nThree\n"},
         {"a later record replaces", "a\nb\n1\n2\n3\nc\nd\n4\n5\n6\n#\n", "c", "d", "4\n5\n6\n"},
         {"nothing after the hash counts", "a\nb\n1\n2\n3\n#\nc\nd\n4\n5\n6\n", "a", "b", "1\n2\n3\n"},
+        {"a hash ends only where a record has", "#\nb\n1\n2\n3\n#\nc\nd\n4\n5\n6\n", "#", "b", "1\n2\n3\n"},
         {"cut short keeps the whole records", "a\nb\n1\n2\n3\nc\nd\n4", "a", "b", "1\n2\n3\n"},
         {"no whole record", "a\nb\n1\n", "", "", ""},
         {"format signs stay text", "%s%n{}\n{0}\n%d\n{:>9999}\n%%\n#", "%s%n{}", "{0}", "%d\n{:>9999}\n%%\n"},
