@@ -23,9 +23,12 @@ void CXAppStore::SetStageBalance(const std::string& text) {
         return;
     }
     m_bOnline = true;
+    // An area is read whole: a text that ends within it gives its last factors as 0, which then stand as 1.
     NumberReader reader(text);
+    for (std::size_t first = 0; first < m_XBalance.size() && !reader.IsAtEnd(); first += c_iDifficulties) {
+        for (std::size_t i = first; i < first + c_iDifficulties; ++i) m_XBalance[i] = reader.Real();
+    }
     for (float& factor : m_XBalance) {
-        if (!reader.IsAtEnd()) factor = reader.Real();
         if (factor <= 0) factor = 1;
     }
 }
