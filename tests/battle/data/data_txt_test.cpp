@@ -58,3 +58,25 @@ TEST(Statistics, RowFollowsFormLevelSideAndDifficulty) {
 }
 
 }  // namespace
+
+// Staging is never cleared, so a unit whose row is absent takes the values of the combatant set up before it.
+TEST(Statistics, AbsentRowTakesTheValuesStagedBefore) {
+    Driver driver;
+    driver.OpenBattle(0, 0);
+    const float catalogueSight = CXCreateObj::SetGroup<CXModel>(Unit::Fighter, Group::Player)->m_fSightRange;
+    CXDataTxt::Get().m_players[Unit::Fighter - Unit::First] = {};
+
+    CXModel* before = CXCreateObj::SetGroup<CXModel>(Unit::Police, Group::Player);
+    CXBalanceData::SetData(before);
+    CXModel* absent = CXCreateObj::SetGroup<CXModel>(Unit::Fighter, Group::Player);
+    absent->m_fHP = 0.5f;
+    CXBalanceData::SetData(absent);
+
+    EXPECT_EQ(absent->m_fHP, before->m_fMaxHP) << "a new unit starts at full health";
+    EXPECT_EQ(absent->m_fMaxHP, before->m_fMaxHP);
+    EXPECT_EQ(absent->m_fSpeed, before->m_fSpeed);
+    EXPECT_EQ(absent->m_fViewAngle, before->m_fViewAngle);
+    EXPECT_TRUE(absent->m_listAttacks.empty());
+    EXPECT_EQ(absent->m_fSightRange, catalogueSight);
+    EXPECT_FALSE(before->m_listAttacks.empty());
+}
