@@ -23,6 +23,9 @@ constexpr int c_iBuildRange[c_iAreaCount][c_iStagesPerArea] = {
     {},
 };
 
+// The crate that a Supply Depot drops, as its one item on the depot's list.
+constexpr int c_iCrateItem = 1113;
+
 bool IsFirstBattle() {
     return CSStageSystem::IsStage(0, 0);
 }
@@ -71,6 +74,14 @@ void CXRenderUIinGame::InitEquipUnits() {
             CXEquipIcon& icon = AddEquipped(LoadoutLayout::Of(tab).equipped, loadout[slot], HudLayout::BarIcon(slot));
             if (tab == ShopTab::Heroes) icon.SetAbilityIconEquipList(FindUnitCost(Side::Player, loadout[slot]));
         }
+    }
+    for (int slot = 0; slot < HudLayout::BarSlots; ++slot) {
+        CXEquipIcon& supply = Place(CXCreateEquipIcon::Set(EquipList::Supply), HudLayout::BarIcon(slot));
+        supply.m_bBlank = slot != 0;
+        if (supply.m_bBlank) continue;
+        supply.m_iNumber = Catalogue::SupplyCrate;
+        supply.m_iCreateID = c_iCrateItem;
+        supply.m_bEnable = true;
     }
 }
 
