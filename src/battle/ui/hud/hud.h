@@ -60,6 +60,8 @@ public:
 
     // The icons that the production bar shows now; null for none.
     const EquipIcons* GetBarIcons() const;
+    // The own heroes on the field with their health, three to a row. The HUD's own drawing leaves it out.
+    static void DrawUIHeroes();
 
     Ref<CXBuilding> m_pSelectBuilding;
     Ref<CXBuilding> m_pTapObject;  // the building or ghost under a finger

@@ -25,6 +25,7 @@ constexpr int CrateItem = 21;         // centre; the crate in the queue
 constexpr int SingleQueuePanel = 22;  // top left; room for one item
 constexpr int EventMarker = 25;       // centre
 constexpr int LaunchButton = 26;      // centre; two blinking frames
+constexpr int HeroRosterCard = 29;    // centre; behind a hero's face in the roster
 constexpr int SupplyFull = 31;        // the build messages, centred
 constexpr int NotEnoughFood = 32;
 constexpr int SupplyAtMaximum = 33;
