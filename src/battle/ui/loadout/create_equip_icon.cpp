@@ -9,6 +9,14 @@ namespace {
 
 constexpr PVRTVec3 c_vIconScale = {0.8f, 0.8f, 1};
 
+// The twelve numbers after the heroes name no item, yet the factory makes them hero icons further down that sheet.
+constexpr int c_iLastHeroPlace = 51;
+
+ShopTab GetFactoryTab(int number) {
+    if (number > Catalogue::LastHero && number <= c_iLastHeroPlace) return ShopTab::Heroes;
+    return Catalogue::TabOf(number);
+}
+
 int GetSheet(CXRenderUIEquip::Sheet sheet) {
     return CXRenderUIEquip::Get().GetRenderID(sheet);
 }
@@ -41,7 +49,7 @@ CXEquipIcon& MakeLabel(int number) {
 
 CXEquipIcon* CXCreateEquipIcon::Set(int number) {
     if (Catalogue::IsLabel(number)) return &MakeLabel(number);
-    const ShopTab tab = Catalogue::TabOf(number);
+    const ShopTab tab = GetFactoryTab(number);
     if (tab == ShopTab::Items) return nullptr;
 
     CXEquipIcon& icon = Set(LoadoutLayout::Of(tab).owned);
@@ -71,7 +79,7 @@ CXEquipIcon* CXCreateEquipIcon::SetEquipped(int createID) {
 }
 
 void CXCreateEquipIcon::SetFace(CXEquipIcon& icon, int number) {
-    const LoadoutLayout::Grid& grid = LoadoutLayout::Of(Catalogue::TabOf(number));
+    const LoadoutLayout::Grid& grid = LoadoutLayout::Of(GetFactoryTab(number));
     const int index = number - grid.firstNumber;
     icon.m_iNumber = number;
     icon.Create2D(GetListSheet(grid.owned));
