@@ -20,12 +20,18 @@ constexpr float c_fDuelZ = 416;
 // A duel that lasts longer than this is a draw: neither can hurt the other.
 constexpr int c_iLongestDuel = 6000;
 
-// Only the two may fight, and neither base may end the battle.
+bool IsBase(const CXObj* object) {
+    const CXGameManager& game = CXGameManager::Get();
+    return object == game.GetBase(Side::Player) || object == game.GetBase(Side::Enemy);
+}
+
+// Only the two may fight, and neither base may end the battle. The zombies go on building between duels, and a
+// building that the duel kept standing would hold a fighter at it for good, so only the bases stay.
 void ClearField(const CXObj* keepLeft, const CXObj* keepRight) {
     for (const int group : {Group::Player, Group::Enemy}) {
         for (CXModel* model : CXObjManager::Models(group)) {
             if (model == keepLeft || model == keepRight || model->IsDelete()) continue;
-            if (model->m_iUnitClass == UnitClass::Building) {
+            if (IsBase(model)) {
                 model->m_fHP = model->m_fMaxHP;
             } else {
                 model->SendDestroy();
