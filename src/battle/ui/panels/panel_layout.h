@@ -22,7 +22,9 @@ constexpr int Close = 14;
 
 namespace MenuLayout {
 
-constexpr int WindowBlend = Blend::Opacity(14);
+// The windows and their buttons take surface type 18, which blends as the normal type does: the sheet is drawn with
+// its own colours and fades nothing, so what lies under a window stays hidden.
+constexpr int WindowBlend = Blend::Normal;
 
 constexpr TouchArea PauseButton = TouchArea::Rect(c_fScreenWidth - 40, 0, 40, 40);
 constexpr TouchArea BackButton = TouchArea::Circle({c_fScreenCentreX, 279}, 25);
