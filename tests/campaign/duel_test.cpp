@@ -1,6 +1,5 @@
 // Each dearer tier of a line beats the cheaper one one to one, and no kind is useless: each wins a duel against the
-// cheapest kind. This is the goal of the statistics' tuning, which they do not meet yet; the tests run on demand
-// (--gtest_also_run_disabled_tests) and tell which kinds fall short. That the two fight at all is checked always.
+// cheapest kind. These are the goals of the statistics' tuning; a failure names the kind that falls short.
 #include <gtest/gtest.h>
 
 #include "battle/names/create_ids.h"
@@ -33,7 +32,7 @@ TEST_F(DuelTest, AFlyerAndAWalkerFightItOut) {
     }
 }
 
-TEST_F(DuelTest, DISABLED_EveryDearerTierBeatsTheCheaperOneOfItsLine) {
+TEST_F(DuelTest, EveryDearerTierBeatsTheCheaperOneOfItsLine) {
     for (int first = Catalogue::FirstUnit; first <= Catalogue::LastMechanic; first += Catalogue::Tiers) {
         for (int tier = 1; tier < Catalogue::Tiers; ++tier) {
             const int cheaper = Catalogue::ToCreateID(first + tier - 1), dearer = Catalogue::ToCreateID(first + tier);
@@ -49,13 +48,16 @@ TEST_F(DuelTest, DISABLED_EveryDearerTierBeatsTheCheaperOneOfItsLine) {
     }
 }
 
-TEST_F(DuelTest, DISABLED_NoKindLosesToTheCheapestUnit) {
+TEST_F(DuelTest, NoKindLosesToTheCheapestUnit) {
     const int cheapest = Catalogue::ToCreateID(Catalogue::Fighter);
     for (int number = Catalogue::FirstUnit + 1; number <= Catalogue::LastMechanic; ++number) {
         const int kind = Catalogue::ToCreateID(number);
-        const DuelOutcome outcome = Duel(m_driver, kind, cheapest);
-        EXPECT_EQ(outcome.winner, kind) << "kind " << kind << " after " << outcome.frames << " frames, health left "
-                                        << outcome.leftHealth << " against " << outcome.rightHealth;
+        for (const bool kindLeft : {true, false}) {
+            const DuelOutcome outcome = kindLeft ? Duel(m_driver, kind, cheapest) : Duel(m_driver, cheapest, kind);
+            EXPECT_EQ(outcome.winner, kind)
+                << "kind " << kind << (kindLeft ? " on the left" : " turned") << " after " << outcome.frames
+                << " frames, health left " << outcome.leftHealth << " and " << outcome.rightHealth;
+        }
     }
 }
 
