@@ -64,6 +64,11 @@ TEST_F(EconomyTest, FoodGrowsOnceEachPeriodAndNeverStaysAboveItsMaximum) {
 TEST_F(EconomyTest, OnlyTheFirstFiveDepotsRaiseTheSupplyLevel) {
     CXBuildManagerinGame& economy = CXBuildManagerinGame::Get();
     ASSERT_EQ(Supply().depots, 0);
+    // A loss with no depot standing leaves nothing below zero.
+    economy.SubSupplyBuilding(Group::Player);
+    EXPECT_EQ(Supply().depots, 0);
+    EXPECT_EQ(Supply().level, 0);
+
     for (int i = 0; i < 6; ++i) economy.AddSupplyBuilding(Group::Player);
     m_driver.Step();
     EXPECT_EQ(Supply().depots, 6);
