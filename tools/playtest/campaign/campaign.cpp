@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <random>
+#include <tuple>
 
 #include "battle/rules/game_manager.h"
 #include "battle/ui/panels/map_frame_layout.h"
@@ -35,7 +37,10 @@ constexpr int c_iResultPanelFrames = 50;
 constexpr long c_iLongestBattle = 120'000;
 // Losing a stage this often in a row sends the player back to an easier one for gold.
 constexpr int c_iLossesBeforeReplay = 2;
+// Without a record of his own, the player steps back this far at most.
 constexpr int c_iMostStepsBack = 2;
+// A stage is replayed for gold from the area of the frontier or the one before it.
+constexpr int c_iReplayAreas = 2;
 // Where a tap on the mini map reaches a node and not the frame: its strip at the top and its two lower corners.
 constexpr float c_fMapTop = 40;
 constexpr PVRTVec4 c_vMapCorners[] = {{0, 255, 80, 65}, {345, 255, 135, 65}};
@@ -74,6 +79,15 @@ std::string DescribeLoadout(const TSaveStage& slot) {
     return text;
 }
 
+// What the player remembers of a stage: how often he fought there, won, and what it paid.
+struct StageRecord {
+    int battles = 0;
+    int wins = 0;
+    long gold = 0;  // as a replay would pay it
+
+    float ExpectedGold() const { return battles == 0 ? 0 : static_cast<float>(gold) / static_cast<float>(battles); }
+};
+
 class CampaignPlayer {
 public:
     CampaignPlayer(Driver& driver, const CampaignOptions& options, std::ostream& log)
@@ -99,6 +113,7 @@ private:
     void GiveUp();
     void CountBattle(bool won, bool givenUp);
     void ChooseStage();
+    bool ChooseReplay();
 
     const TSaveStage& Slot() const { return CXFileStageSystems::CurSlot(); }
 
@@ -109,6 +124,7 @@ private:
     Shopper m_shopper;
     std::unique_ptr<BattlePlayer> m_pBattle;
     std::mt19937 m_random;
+    std::map<std::pair<int, int>, StageRecord> m_records;
 
     CampaignResult m_result;
     const CXViewEntry* m_pLastView = nullptr;
@@ -268,9 +284,24 @@ void CampaignPlayer::ChooseStage() {
     const TSaveStage& slot = Slot();
     m_iTargetArea = slot.highestArea;
     m_iTargetStage = slot.highestStage[m_iTargetArea];
+    if (m_iLossStreak < c_iLossesBeforeReplay || ChooseReplay()) return;
     // After losses, an easier stage of the same area pays for the next purchases; the more losses, the easier.
     const int stepsBack = std::min(m_iLossStreak - c_iLossesBeforeReplay + 1, c_iMostStepsBack);
-    if (stepsBack > 0) m_iTargetStage = std::max(m_iTargetStage - stepsBack, 0);
+    m_iTargetStage = std::max(m_iTargetStage - stepsBack, 0);
+}
+
+// The stage behind the frontier that has paid best for each battle fought there. A time attack that the base no
+// longer outlasts, or a boss that now beats the player, pays little and drops out of the choice by itself.
+bool CampaignPlayer::ChooseReplay() {
+    const std::pair frontier = {m_iTargetArea, m_iTargetStage};
+    const StageRecord* best = nullptr;
+    for (const auto& [stage, record] : m_records) {
+        if (stage >= frontier || stage.first <= frontier.first - c_iReplayAreas || record.wins == 0) continue;
+        if (best && record.ExpectedGold() <= best->ExpectedGold()) continue;
+        best = &record;
+        std::tie(m_iTargetArea, m_iTargetStage) = stage;
+    }
+    return best != nullptr;
 }
 
 void CampaignPlayer::OnMiniMap() {
@@ -321,13 +352,18 @@ void CampaignPlayer::CountBattle(bool won, bool givenUp) {
     const bool frontier = CSStageSystem::m_iCurStage == m_iTargetArea &&
                           CSStageSystem::m_iCurStageMini == m_iTargetStage && m_iLossStreak < c_iLossesBeforeReplay;
     if (won && frontier) ++m_result.stages;
+    const CXGameManager& game = CXGameManager::Get();
+    StageRecord& record = m_records[{CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini}];
+    ++record.battles;
+    record.wins += won;
+    // A first clear pays twice what a replay does.
+    record.gold += won && frontier ? game.m_iGold / 2 : game.m_iGold;
     // A won replay sends the player back to the frontier.
     if (won) m_iLossStreak = frontier ? 0 : c_iLossesBeforeReplay - 1;
     if (!won) {
         ++m_result.losses;
         ++m_iLossStreak;
     }
-    const CXGameManager& game = CXGameManager::Get();
     m_log << fmt::format(R"({{"battle": {}, "area": {}, "stage": {}, "won": {}, "given_up": {}, "frames": {}, )"
                          R"("gold": {}, "slot_gold": {}, "kills": {}, "loadout": [{}]}})",
                          m_result.battles, CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini, won, givenUp,
