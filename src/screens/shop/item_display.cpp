@@ -39,10 +39,20 @@ struct UpgradeFigures {
     float heroY, heroScale;
     float machineY, machineScale;
     int parkedMotion = Motion::Idle;  // Of the machine, until it has been bought.
+    // Once bought the machine is shown larger; one whose guns reach far forward stands further back to stay on its
+    // card.
+    float finalGrowth = 1.1f;
+    float finalX = 376;
 };
 
 constexpr std::array<UpgradeFigures, 6> c_upgradeFigures = {{
-    {.heroY = 160, .heroScale = 0.65f, .machineY = 148, .machineScale = 0.55f, .parkedMotion = Motion::VehicleAlt},
+    {.heroY = 160,
+     .heroScale = 0.65f,
+     .machineY = 148,
+     .machineScale = 0.55f,
+     .parkedMotion = Motion::VehicleAlt,
+     .finalGrowth = 0.9f,
+     .finalX = 364},
     {.heroY = 160, .heroScale = 0.65f, .machineY = 152, .machineScale = 0.55f},
     {.heroY = 160, .heroScale = 0.65f, .machineY = 152, .machineScale = 0.55f},
     {.heroY = 160, .heroScale = 0.65f, .machineY = 154, .machineScale = 0.5f},
@@ -85,8 +95,8 @@ void DrawHeroUpgrades(int hero, int ticks) {
     const int machine = sheet + 1;
     const int tiers = CXFileStageSystems::CurSlot().GetOwned(hero);
     if (tiers == Catalogue::Tiers) {
-        CXRender2D::Draw(machine, 376, figures.machineY + 8,
-                         Looping(machine, Motion::Idle, ticks, figures.machineScale * 1.1f));
+        CXRender2D::Draw(machine, figures.finalX, figures.machineY + 8,
+                         Looping(machine, Motion::Idle, ticks, figures.machineScale * figures.finalGrowth));
     } else {
         const SpriteStyle parked{.motion = figures.parkedMotion, .scale = figures.machineScale};
         CXRender2D::Draw(machine, 376, figures.machineY, Shaded(parked, tiers == 1 ? 0 : c_fGrey));
