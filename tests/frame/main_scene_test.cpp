@@ -5,6 +5,7 @@
 #include "frame/app/purchases.h"
 #include "frame/app/render_engine.h"
 #include "frame/app/view_entry.h"
+#include "frame/input/system_device.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -48,6 +49,15 @@ TEST(MainSceneTest, BackgroundAndForegroundContinueTheSameScreenAtTheSameTick) {
     EXPECT_EQ(driver.GetTick(), tick);
     driver.Step();
     EXPECT_EQ(driver.GetTick(), tick + 1);
+}
+
+TEST(MainSceneTest, CancelledTouchCountsAsEnded) {
+    Driver driver;
+    driver.GetScene().OnTouch({.phase = host::TouchPhase::Cancelled, .position = {100, 300}, .previous = {90, 300}});
+    XTouchControl touch;
+    EXPECT_EQ(CXSystemDevice::Get().IsTouched(Touch::Ended, {99, 19}, {2, 2}, &touch), Hit::Inside);
+    EXPECT_EQ(CXSystemDevice::Get().IsTouchedOne(Touch::Ended, {99, 19}, {2, 2}), Hit::Inside);
+    EXPECT_FLOAT_EQ(touch.previous.x, 90);
 }
 
 }  // namespace
