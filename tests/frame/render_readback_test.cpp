@@ -208,6 +208,21 @@ TEST_F(RenderReadbackTest, PartBlendCodesCarryTheTypeOnUntilOneNamesAnother) {
     ExpectNear(ReadBack(120, 120), {51 + 80, 80, 80}, "a fifth opaque");
     ExpectNear(ReadBack(170, 120), {51 + 80, 80, 80}, "kept from the part before");
     ExpectNear(ReadBack(220, 120), {255, 0, 0}, "plain again");
+
+    // The description's additive override outweighs every part's own code.
+    ASSERT_TRUE(ms_pHost->BeginFrame(host::Drawing::Pixels));
+    CXRender2D::FillScreen({100, 100, 100}, Fill::Solid);
+    CXRender2D::DrawSpriteSDF(&sprite, {100, 100, 600}, {}, {5, 5, 1}, {.blendOverride = Blend::Additive});
+    ms_pHost->EndFrame();
+    for (const float x : {120.0f, 170.0f, 220.0f}) ExpectNear(ReadBack(x, 120), {255, 100, 100}, "added");
+}
+
+TEST_F(RenderReadbackTest, PictureCutBeyondItsEdgeIsStretchedFromTheEdge) {
+    // Asked for twice its width, the picture's upper half is still spread over the whole 160 units: red then green.
+    CXRender2D::DrawSprite(&ms_bitmap, 100, 100, 160, 40, 0, 0, 32, 8);
+    ms_pHost->EndFrame();
+    ExpectNear(ReadBack(150, 120), {255, 0, 0}, "red to the middle");
+    ExpectNear(ReadBack(200, 120), {0, 255, 0}, "green from the middle");
 }
 
 TEST_F(RenderReadbackTest, TurnedPartSwingsItsCentreAboutThePosition) {
