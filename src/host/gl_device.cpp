@@ -14,11 +14,13 @@ namespace host {
 namespace {
 
 // The software GL's threads and the picture decoders would each get a heap of their own from the C library, which
-// keeps what was freed there for that thread: the resident size then climbs by 60 MB over the first hundred
-// screens before it levels off. Two heaps serve them as fast, and the size stays flat from the first screens.
+// keeps what was freed there, and once a big picture has been freed it would serve the next ones from those heaps
+// too: the resident size then climbs by 60 MB over the first hundred screens. Two heaps, and pictures always mapped
+// apart and handed back whole when freed, keep it flat from the first screens, for some milliseconds of loading.
 void ShareTheHeaps() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 

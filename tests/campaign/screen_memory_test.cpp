@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include "playtest/driver.h"
 
@@ -49,17 +52,21 @@ TEST(ScreenMemoryTest, AHundredScreenChangesLeaveTheResidentSizeFlat) {
     // software GL build the programs it keeps for each new state.
     int change = 0;
     for (; change < 2 * c_iRound; ++change) ChangeScreen(driver, change);
-    const long settled = ResidentMegabytes();
-    long highest = settled;
-    for (; change < 2 * c_iRound + 100; ++change) {
+
+    // The size swings by some megabytes within a round with what the screen holds, so each round counts by its
+    // least: a leak raises that, a passing peak does not.
+    std::vector<long> least;
+    for (; change < 2 * c_iRound + 108; ++change) {
+        if (change % c_iRound == 0) least.push_back(std::numeric_limits<long>::max());
         ChangeScreen(driver, change);
-        highest = std::max(highest, ResidentMegabytes());
+        least.back() = std::min(least.back(), ResidentMegabytes());
     }
-    const long last = ResidentMegabytes();
-    std::cout << "resident after the first round " << settled << " MB, highest " << highest << " MB, last " << last
-              << " MB\n";
-    // A leak of one screen's pictures a change would add tens of megabytes over a hundred changes.
-    EXPECT_LE(last - settled, 12) << "resident size grew from " << settled << " to " << last << " MB";
+    std::cout << "least resident size of each round in MB:";
+    for (const long size : least) std::cout << ' ' << size;
+    std::cout << '\n';
+    // A leak of a third of a megabyte a change would add thirty over the hundred changes.
+    EXPECT_LE(least.back() - least.front(), 16)
+        << "resident size grew from " << least.front() << " to " << least.back() << " MB";
 }
 
 }  // namespace
