@@ -158,6 +158,8 @@ void CXModel::OnTransformMecha() {
     m_bTransformed = true;
     m_bShown = false;
     m_bMotionLock = true;
+    // From the walking speed: a mecha that changes while it runs or is hasted would keep that boost for good, and
+    // the run would then multiply it again.
     m_fSpeed = m_fBaseSpeed = m_fBaseSpeed * 1.5f;
 
     CXFx* change = Spawn<CXFx>(Fx::Transformation, GroundPoint());
