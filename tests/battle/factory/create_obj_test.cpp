@@ -41,6 +41,22 @@ TEST_F(Factory, BuildsEveryKindIntoItsListAndNothingElse) {
     EXPECT_EQ(CXCreateObj::SetGroup(Shot::LobbedDynamite, Group::PlayerShot)->m_iGroup, Group::PlayerShot);
 }
 
+// Nothing would own an object outside the ten lists, so none is made.
+TEST_F(Factory, KindsForcedOutsideTheListsAreNotMade) {
+    const auto census = [] {
+        std::size_t objects = 0;
+        for (int group = 0; group < CXObjManager::c_iListCount; ++group) objects += CXObjManager::Objects(group).size();
+        return objects;
+    };
+    const std::size_t before = census();
+    for (const int group : {-1, CXObjManager::c_iListCount, 12}) {
+        EXPECT_EQ(CXCreateObj::SetGroup(Zombie::Walker, group), nullptr) << group;
+        EXPECT_EQ(CXCreateObj::SetGroup(Shot::Bullet, group), nullptr) << group;
+    }
+    EXPECT_EQ(CXCreateObj::Set(Skill::Haste1), nullptr);
+    EXPECT_EQ(census(), before);
+}
+
 TEST_F(Factory, EnemyBarracksGrowsWithTheStageAndStartsUnbuilt) {
     const CXObj* barracks = CXCreateObj::Set(Building::EnemyBarracks);
     EXPECT_FLOAT_EQ(barracks->m_fMaxHP, 46);
