@@ -19,6 +19,9 @@ namespace {
 constexpr int c_iCheapestWare = 300;
 // Owned tiers, counted from 1, from which a hero's level can be raised.
 constexpr int c_iTiersForLevels = 2;
+// The heroes carry the later battles. Gold is put by for a hero or a hero's next tier that costs no more than this,
+// rather than spent on something cheaper meanwhile.
+constexpr int c_iHeroSavingLimit = 12000;
 
 constexpr ShopTab c_fightingTabs[] = {ShopTab::Units, ShopTab::Mechanics, ShopTab::Heroes, ShopTab::Skills};
 
@@ -96,13 +99,29 @@ bool Shopper::Think(bool buyNothing) {
     return true;
 }
 
+int CountOwnedHeroes() {
+    int owned = 0;
+    for (int number = Catalogue::FirstHero; number <= Catalogue::LastHero; ++number) owned += Slot().IsOwned(number);
+    return owned;
+}
+
 std::optional<Shopper::Wish> Shopper::ChooseWish() const {
     const TSaveStage& slot = Slot();
+    const bool heroSlotFree = CountOwnedHeroes() < CXRenderUIEquip::GetSlotCount(ShopTab::Heroes);
+    // A hero for an empty place comes first, a hero's next tier second, the rest by price.
+    const auto rank = [heroSlotFree](const Wish& wish) {
+        if (wish.tab != ShopTab::Heroes || wish.deal == Deal::LevelUp || wish.deal == Deal::Slot) return 2;
+        return wish.deal == Deal::Buy ? (heroSlotFree ? 0 : 2) : 1;
+    };
     std::optional<Wish> best;
+    std::optional<Wish> saved;
     const auto consider = [&](Wish wish) {
         if (wish.price <= 0 && wish.deal == Deal::Slot) return;
+        if (rank(wish) < 2 && wish.price <= c_iHeroSavingLimit &&
+            (!saved || rank(wish) < rank(*saved) || (rank(wish) == rank(*saved) && wish.price < saved->price)))
+            saved = wish;
         if (wish.price > slot.gold) return;
-        if (!best || wish.price < best->price) best = wish;
+        if (!best || rank(wish) < rank(*best) || (rank(wish) == rank(*best) && wish.price < best->price)) best = wish;
     };
 
     for (const ShopTab tab : c_fightingTabs) {
@@ -127,6 +146,7 @@ std::optional<Shopper::Wish> Shopper::ChooseWish() const {
         const int count = CXRenderUIEquip::GetSlotCount(tab);
         if (count < GetMaxSlots(tab)) consider({tab, 0, GetSlotPrice(tab, count), Deal::Slot});
     }
+    if (saved && (!best || rank(*best) > rank(*saved))) return std::nullopt;
     return best;
 }
 
