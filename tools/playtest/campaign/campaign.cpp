@@ -134,6 +134,7 @@ private:
     bool m_bStuck = false;
     bool m_bEndingSeen = false;
     bool m_bBattleCounted = false;
+    bool m_bHesitated = false;
     bool m_bShopVisited = false;
     int m_iLossStreak = 0;
     int m_iTargetArea = 0;
@@ -173,9 +174,7 @@ void CampaignPlayer::Step() {
             m_pBattle = std::make_unique<BattlePlayer>(m_hand, m_options.idle, m_options.trace ? &m_log : nullptr);
             m_bBattleCounted = false;
             m_iBattleStart = m_driver.GetFrameCount();
-            // The game draws its chances from a seed that the calendar gives, which stands still here; a person
-            // never starts twice at the same moment, so a stage tried again does not end the same way again.
-            m_hand.Wait(std::uniform_int_distribution<int>(0, c_iMostHesitation)(m_random));
+            m_bHesitated = false;
         }
     }
     // Going round between screens without a battle is being stuck as well.
@@ -334,6 +333,13 @@ void CampaignPlayer::OnBattle() {
     }
     if (CXGameManager::Get().IsNext()) return OnBattleEnd();
     if (AnswerTutorial() || AnswerPopUp()) return;
+    // The game draws its chances from a seed that the calendar gives, which stands still here; a person never starts
+    // twice at the same moment, so a stage tried again does not end the same way again. He hesitates once the battle
+    // is his to play: a scene that opens it would swallow any pause taken before.
+    if (!m_bHesitated) {
+        m_bHesitated = true;
+        return m_hand.Wait(std::uniform_int_distribution<int>(0, c_iMostHesitation)(m_random));
+    }
     m_pBattle->Think();
 }
 
