@@ -8,6 +8,7 @@
 #include "battle/objects/scenery/terrain.h"
 #include "battle/objects/shot/shot.h"
 #include "battle/rules/build_manager.h"
+#include "battle/ui/loadout/equip_icon.h"
 #include "frame/geometry/transform.h"
 
 namespace {
@@ -218,6 +219,89 @@ TEST_F(Buildings, EnemyDepotDropsTheAreasFoodEverySixHundredTicks) {
     EXPECT_EQ(food.current, 60);
     Step();
     EXPECT_EQ(food.current, 120);
+}
+
+// An item at the head of the queue that completes on the building's next tick.
+CXEquipIcon& QueueFinished(CXBuilding& building, int createID, int charge = CXEquipIcon::c_iFullCharge + 1) {
+    auto item = std::make_unique<CXEquipIcon>();
+    item->m_iCreateID = createID;
+    item->m_iSide = building.m_iGroup;
+    CXEquipIcon& queued = building.Enqueue(std::move(item));
+    queued.m_iCharge = charge;
+    return queued;
+}
+
+TEST_F(Buildings, CollectedCrateGivesItsFoodAndShowsItsAmount) {
+    struct Crate {
+        int amount;
+        int frame;  // of both number pictures
+    };
+    FoodAccount& food = CXBuildManagerinGame::Get().m_food[Side::Player];
+    food.maximum = 10000;
+    for (const Crate crate : {Crate{50, 0}, Crate{25, 1}, Crate{20, 2}}) {
+        ClearField();
+        CXBuilding& depot = Standing(Building::SupplyDepot);
+        CXEquipIcon& item = QueueFinished(depot, 1113);
+        Step();
+        ASSERT_TRUE(depot.m_pSupplyCrate) << crate.amount;
+        EXPECT_EQ(depot.m_pSupplyCrate->m_iCreateID, Fx::SupplyCrate);
+
+        depot.m_iCrateAmount = crate.amount;
+        food.current = 0;
+        depot.OnDestroySupply(&item);
+        EXPECT_EQ(food.current, crate.amount);
+        EXPECT_FALSE(depot.m_pSupplyCrate);
+        EXPECT_EQ(depot.m_eBuildState, BuildState::Creating);
+        for (const int number : {Fx::CollectedSupply, Fx::CollectedGlow}) {
+            ASSERT_EQ(CountOf(number, Group::ScreenFx), 1) << crate.amount;
+            for (const CXObj* picture : CXObjManager::Objects(Group::ScreenFx)) {
+                if (picture->m_iCreateID == number) {
+                    EXPECT_EQ(picture->GetFrame(), crate.frame) << crate.amount;
+                }
+            }
+        }
+        // A second tap finds no crate and gives nothing.
+        depot.OnDestroySupply(&item);
+        EXPECT_EQ(food.current, crate.amount);
+        for (CXObj* picture : CXObjManager::Objects(Group::ScreenFx)) picture->SendDestroy();
+    }
+}
+
+TEST_F(Buildings, SuperBaseKeepsAHeroThatWaitsForSupplyRoom) {
+    auto& base = *static_cast<CXBuilding*>(CXGameManager::Get().GetBase(Side::Player));
+    SupplyAccount& supply = CXBuildManagerinGame::Get().m_supply[Side::Player];
+    const SupplyAccount kept = supply;
+    base.m_eUpgrade = BaseUpgrade::Done;
+    base.m_eBuildState = BuildState::Producing;
+    // A hero's item completes at a charge above five, and leaves the queue at once.
+    QueueFinished(base, Hero::Gunner, 6);
+    supply.used = supply.cap;
+    Step(20);
+    EXPECT_EQ(base.m_eBuildState, BuildState::Creating);
+    EXPECT_EQ(CountOf(Hero::Gunner, Group::Player), 0);
+
+    supply.used = 0;
+    Step();
+    EXPECT_EQ(CountOf(Hero::Gunner, Group::Player), 1);
+    Step(20);
+    EXPECT_EQ(CountOf(Hero::Gunner, Group::Player), 1);
+    base.m_eUpgrade = BaseUpgrade::None;
+    supply = kept;
+}
+
+TEST_F(Buildings, ItemCancelledOnTheTickItFinishedIsNotMade) {
+    CXBuilding& barracks = Standing(Building::Barracks);
+    CXEquipIcon& item = QueueFinished(barracks, Unit::Fighter);
+    CXBuildManagerinGame::Get().m_supply[Side::Player].used = 0;
+    Step();
+    ASSERT_EQ(barracks.m_eBuildState, BuildState::Creating);
+    // The HUD refunds it before the building's next tick, and the building lets it go once drawn.
+    barracks.OBM_SendDelObjMsg(&item);
+    Step();
+    barracks.OBM_MessageProc();
+    Step(20);
+    EXPECT_EQ(CountOf(Unit::Fighter, Group::Player), 0);
+    EXPECT_TRUE(barracks.m_vQueue.empty());
 }
 
 }  // namespace
