@@ -30,7 +30,7 @@ void Tick(CXModel& model, int ticks) {
 }
 
 TEST_F(SkillBuffs, HasteLastsByItsLevelAtSpeedTen) {
-    for (const auto [level, ticks] : {std::pair{0, 120}, {1, 170}, {2, 220}}) {
+    for (const auto& [level, ticks] : {std::pair{0, 120}, {1, 170}, {2, 220}}) {
         SCOPED_TRACE(level);
         ClearField();
         CXModel& fighter = Buffed(level, -1);
@@ -45,7 +45,7 @@ TEST_F(SkillBuffs, HasteLastsByItsLevelAtSpeedTen) {
 }
 
 TEST_F(SkillBuffs, CloakingFadesTheUnitByItsLevel) {
-    for (const auto [level, ticks] : {std::pair{0, 140}, {1, 190}, {2, 250}}) {
+    for (const auto& [level, ticks] : {std::pair{0, 140}, {1, 190}, {2, 250}}) {
         SCOPED_TRACE(level);
         ClearField();
         CXModel& fighter = Buffed(-1, level);
