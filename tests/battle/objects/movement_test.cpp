@@ -68,6 +68,22 @@ TEST_F(Movement, FighterStopsInReachAndLinesUpInDepth) {
     EXPECT_LT(fighter.m_fHP, 1e5f);
 }
 
+// A landed flying mechanic walks in its run motion, which it must not be slowed out of: it would only be set back to
+// it, and its picture would stick at the first frame.
+TEST_F(Movement, LandedFlyerCloseToItsTargetKeepsItsGroundStance) {
+    CXModel& cube = *Enter(Mech::MotorCube);
+    cube.m_pTarget = Enter(Zombie::Walker, c_vMidField + PVRTVec3{60, 0, 0});
+    cube.m_listAttacks.clear();
+    cube.m_chosenAttack.maxRange = 200;
+    cube.m_bCanRun = true;
+    cube.SetMotion(Motion::Run);
+    ASSERT_GT(cube.m_iFrameCount, 2);
+    cube.m_desc.frame = 2;
+    cube.AttackMove();
+    EXPECT_EQ(cube.GetMotion(), Motion::Run);
+    EXPECT_EQ(cube.GetFrame(), 2);
+}
+
 TEST_F(Movement, WalkBoundsTakeAwayTheStepThatWouldCrossThem) {
     CXModel& walker = *Enter(Zombie::Walker);
     walker.m_walkBounds = {.minX = 1400, .maxX = 1505, .minZ = 300, .maxZ = 500};

@@ -209,5 +209,6 @@ void CXModel::StopBefore(const CXObj& goal, float slowdown) {
         return;
     }
     m_iMovingTicks = 0;
+    // A flying mechanic's run is its stance on the ground, which its flight sets again at once.
     if (GetMotion() == Motion::Run && m_bCanRun && !IsGroundedFlyer()) SetMotion(Motion::Walk);
 }
