@@ -85,6 +85,21 @@ TEST_F(Effects, FadesOutOverEightTicksFromItsLife) {
     }
 }
 
+TEST_F(Effects, RippleFadesInAndOutWithoutFlaringAgain) {
+    const Ref<CXFx> ripple = Spawn<CXFx>(Fx::Ripple, c_vMidField);
+    std::vector<int> levels;
+    while (ripple && levels.size() < 60) {
+        Step();
+        if (ripple) levels.push_back(ripple->m_desc.blendOverride);
+    }
+    EXPECT_FALSE(ripple);
+    ASSERT_GE(levels.size(), 40u);
+    // It grows from the faintest level to 6, holds, and goes within a few ticks of its life of 40.
+    EXPECT_EQ(std::vector<int>(levels.begin(), levels.begin() + 5), (std::vector<int>{4, 4, 5, 5, 6}));
+    EXPECT_LE(levels.size(), 43u);
+    for (const int level : levels) EXPECT_LE(level, 6);
+}
+
 TEST_F(Effects, FollowsItsOwnerMirroredAndEndsWithIt) {
     CXModel& walker = *Enter(Zombie::Walker);
     walker.m_bAIOff = true;

@@ -68,6 +68,17 @@ TEST_F(Shots, WhatTheGroundDoesToAShotByItsMode) {
     }
 }
 
+TEST_F(Shots, ShotThatStartsOnTheGroundStillFadesAway) {
+    // Landing on its first tick must not give it a life of 0, which would keep it lying there for good.
+    const Ref<CXShoot> shot = &Bullet({1500, 240, 100}, {});
+    shot->m_eGroundMode = GroundMode::Stick;
+    Step();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(shot->m_bLanded);
+    Step(10);
+    EXPECT_FALSE(shot);
+}
+
 TEST_F(Shots, LeavingTheDepthOfTheFieldEndsAShotWithoutItsDeathEffects) {
     CXShoot& shot = Bullet({1500, 200, 795}, {0, 0, 10});
     shot.m_bDeathBlast = true;
