@@ -98,6 +98,45 @@ TEST_F(Reactions, NothingMovesAVictimThatIsRisingOrAttacking) {
     ExpectOutcome(swinging, {.motion = Motion::Attack1}, "attacking");
 }
 
+TEST_F(Reactions, HeroStrikesBackAtABlowOnlyWhileItLives) {
+    CXModel& zombie = *Enter(Zombie::Walker, c_vMidField + PVRTVec3{-40, 0, 0});
+    zombie.m_bAIOff = true;
+    zombie.SetMotion(Motion::Attack1);
+    const auto strikesBack = [&zombie](CXModel& hero) {
+        int answers = 0;
+        for (int blow = 0; blow < 100; ++blow) {
+            hero.SetMotion(Motion::Idle);
+            hero.m_pLastAttacker = &zombie;
+            hero.OnInterfaceController();
+            answers += hero.IsAttackBasic();
+        }
+        return answers;
+    };
+    CXModel& living = StandingVictim(Hero::Martial, false);
+    const int answers = strikesBack(living);
+    EXPECT_GT(answers, 10);
+    EXPECT_LT(answers, 60);
+
+    // A fallen hero that answered would stand fighting at no hit points.
+    CXModel& fallen = StandingVictim(Hero::Cannon, false);
+    fallen.m_fHP = 0;
+    EXPECT_EQ(strikesBack(fallen), 0);
+}
+
+// A locked model is played by a script: a blow makes it face nobody and moves it nowhere.
+TEST_F(Reactions, BlowLeavesALockedModelAsItStands) {
+    CXModel& actor = StandingVictim(Unit::Fighter, false);
+    actor.m_bMotionLock = true;
+    CXModel& zombie = *Enter(Zombie::Walker, c_vMidField + PVRTVec3{-40, 0, 0});
+    zombie.m_bAIOff = true;
+    zombie.SetMotion(Motion::Attack1);
+    actor.m_pLastAttacker = &zombie;
+    actor.OnInterfaceController();
+    EXPECT_FALSE(actor.IsMirrored());
+    EXPECT_FLOAT_EQ(actor.m_vVel.x, c_fDrift);
+    EXPECT_EQ(actor.m_pTarget.Get(), &zombie);
+}
+
 struct Impact {
     const char* name;
     int shot;

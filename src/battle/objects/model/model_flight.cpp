@@ -151,11 +151,13 @@ void CXModel::OnLastAttacker() {
     if (!attacker) return;
 
     m_pTarget = attacker;
+    // A locked model is played by a script, which no blow may turn or move.
     if (m_bMotionLock) return;
     if (IsBasic() && GetFrame() == 0 && !m_turnCooldown.IsRunning()) SetMirrored(!attacker->IsMirrored());
     if (!IsAttack() && attacker->IsAttackBasic()) {
         SetMotion(FlinchMotion(m_iHurtMotion));
         m_vVel = {};
+        // A fallen hero that struck back would stand fighting at no hit points.
         const bool mayStrikeBack = m_iUnitClass == UnitClass::Hero && !IsAirborne() && !IsDeActive();
         if (mayStrikeBack && Chance(30)) SetMotion(Motion::Attack1 + Random(2));
     }
