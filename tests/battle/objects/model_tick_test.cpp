@@ -6,7 +6,10 @@
 
 #include "battle/objects/effect/effect.h"
 #include "battle/objects/field_fixture.h"
+#include "battle/objects/scenery/camera.h"
 #include "frame/render/render_desc.h"
+#include "frame/render/render_mode.h"
+#include "frame/save/save_files.h"
 
 namespace {
 
@@ -46,6 +49,26 @@ TEST_F(ModelTick, DeathFadeRunsThroughAlphaOrTheFadingBlends) {
     EXPECT_EQ(blends.front(), 17);
     EXPECT_EQ(blends[13], 4);
     EXPECT_EQ(blends.back(), Blend::Clear);
+}
+
+TEST_F(ModelTick, SoundsGrowFainterAwayFromTheCamera) {
+    const float cameraX = CXRenderMode::Get().m_pCamera->m_vPos.x;
+    CXModel& model = Still(Zombie::Walker);
+    const auto volumeAt = [&model, cameraX](float distance) {
+        model.m_vPos.x = cameraX + distance;
+        model.Initialize();
+        return model.m_fSoundVolume;
+    };
+    EXPECT_FLOAT_EQ(volumeAt(500), 0.5f);
+    EXPECT_FLOAT_EQ(volumeAt(-125), 2);
+    EXPECT_FLOAT_EQ(volumeAt(5000), 0.2f);
+    EXPECT_FLOAT_EQ(volumeAt(0), 250);
+
+    auto& effects = CXFileOptionSystems::Record().effects;
+    const auto chosen = effects;
+    effects = 0;
+    EXPECT_EQ(volumeAt(500), 0);
+    effects = chosen;
 }
 
 TEST_F(ModelTick, ModelsAreKeptBetweenTheBasesAndInsideTheFieldsDepth) {

@@ -51,6 +51,7 @@ float SoundVolumeAt(float x) {
     if (!CXFileOptionSystems::Record().effects) return 0;
     const CXCamera* camera = CXRenderMode::Get().m_pCamera;
     if (!camera) return 1;
+    // Right under the camera the volume would be infinite; closer than one unit it stays at its loudest.
     return std::max(250 / std::max(std::abs(camera->m_vPos.x - x), 1.0f), 0.2f);
 }
 
