@@ -190,4 +190,36 @@ TEST_F(Movement, NoPositionBecomesNaNWhereThingsCoincide) {
     }
 }
 
+TEST_F(Movement, FlyingMechanicComesDownAfterItsTimeAloftAndTakesOffAgain) {
+    for (const auto& [createID, ground] : {std::pair{Mech::MotorCube, c_fGroundY}, {Mech::AngelCube, 209.0f}}) {
+        SCOPED_TRACE(createID);
+        ClearField();
+        CXModel& cube = Standing(createID, c_vMidField);
+        cube.Initialize();
+        const float cruising = cube.m_vHome.y;
+        ASSERT_LT(cruising, ground);
+
+        cube.m_flyer.airTicks = 300;
+        cube.OnTranslateRiseAfterDown();
+        EXPECT_EQ(cube.GetMotion(), Motion::Fall);
+        EXPECT_EQ(cube.m_vVel.y, 2);
+        EXPECT_TRUE(cube.m_damageTintTimer.IsRunning());
+        EXPECT_EQ(cube.m_eDamageTint, TintColour::Orange);
+
+        cube.m_vPos.y = ground + 5;
+        cube.OnTranslateRiseAfterDown();
+        EXPECT_EQ(cube.m_vPos.y, ground);
+        EXPECT_EQ(cube.m_flyer.airTicks, 0);
+        for (int tick = 1; tick < 150; ++tick) cube.OnTranslateRiseAfterDown();
+        EXPECT_EQ(cube.GetMotion(), Motion::Run);
+        cube.OnTranslateRiseAfterDown();
+        EXPECT_EQ(cube.GetMotion(), Motion::Jump);
+
+        // It climbs back to its height at a tenth of the way each tick.
+        cube.m_vVel = {};
+        cube.OnTranslateRiseAfterDown();
+        EXPECT_FLOAT_EQ(cube.m_vVel.y, (cruising - ground) * 0.1f);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/objects/field_fixture.h"
+#include "battle/objects/model/ai_tables.h"
 #include "frame/app/game_state.h"
 
 namespace {
@@ -165,6 +166,79 @@ TEST_F(Targeting, SkillRangeCountsAheadAndALittleBehind) {
     martial.SetCurTargetObj();
     EXPECT_EQ(martial.m_iOpponentsInRange, 3);
     EXPECT_TRUE(martial.m_listOpponentsInRange.empty());
+}
+
+TEST_F(Targeting, OnlyTheRankAndFileRollToRushTheBase) {
+    struct Roll {
+        int createID;
+        bool rolls;
+    };
+    const Roll rolls[] = {
+        {Unit::Fighter, true},       {Zombie::Cop, true},         {Mech::Cowboy, true},     {Unit::Police, false},
+        {Unit::Basketballer, false}, {Mech::Tank, false},         {Mech::MotorCube, false}, {Hero::Martial, false},
+        {Boss::Gunslinger, false},   {Zombie::Juggernaut, false},
+    };
+    for (const Roll& roll : rolls) {
+        CXModel& model = *Enter(roll.createID);
+        int rushers = 0;
+        for (int trial = 0; trial < 300; ++trial) {
+            model.m_bBaseRush = false;
+            model.SetRateTargetType();
+            rushers += model.m_bBaseRush;
+        }
+        // About a third of them.
+        if (roll.rolls) {
+            EXPECT_GT(rushers, 60) << roll.createID;
+            EXPECT_LT(rushers, 135) << roll.createID;
+        } else {
+            EXPECT_EQ(rushers, 0) << roll.createID;
+        }
+    }
+}
+
+TEST_F(Targeting, TauntDrawsTheNearZombiesInForEightyTicks) {
+    CXModel& hero = Hunter(Hero::Sword);
+    CXModel& near = Prey(Zombie::Walker, 100);
+    CXModel& far = Prey(Zombie::Walker, 600);
+    hero.OnAggroCurTarget();
+    ASSERT_TRUE(near.m_aggroMoveTimer.IsRunning());
+    EXPECT_FALSE(far.m_aggroMoveTimer.IsRunning());
+
+    near.OnAggroMove();
+    EXPECT_FLOAT_EQ(near.m_vPos.x, c_vMidField.x + 95);
+    EXPECT_FLOAT_EQ(near.m_vPos.y, c_fGroundY);
+    for (int tick = 1; tick < 80; ++tick) near.OnAggroMove();
+    const float pulled = near.m_vPos.x;
+    near.OnAggroMove();
+    EXPECT_EQ(near.m_vPos.x, pulled);
+    EXPECT_FALSE(near.m_aggroMoveTimer.IsRunning());
+
+    // Taunted again, and let go at once.
+    hero.OnAggroCurTarget();
+    hero.ResetAggroCurTarget();
+    near.OnAggroMove();
+    EXPECT_EQ(near.m_vPos.x, pulled);
+}
+
+TEST_F(Targeting, PatrolBreaksOffForAFightAndResumesWhenOnlyTheBaseIsLeft) {
+    CXModel& zombie = Hunter(Zombie::Walker);
+    zombie.SetTable(OBAT_ENEMY_NONE_MOVE, false);
+    zombie.OnScript();
+    ASSERT_TRUE(zombie.m_actionScript->HasScript());
+    const ScriptAction& action = zombie.m_actionScript->action;
+
+    CXModel& fighter = Prey(Unit::Fighter, -60);
+    zombie.SetAttackTarget();
+    EXPECT_EQ(zombie.m_pTarget.Get(), &fighter);
+    EXPECT_EQ(action, ScriptAction::Engaged);
+
+    fighter.SendDestroy();
+    CXObjManager::Get().OBM_MessageProc();
+    zombie.SetAttackTarget();
+    zombie.CheckProc();
+    zombie.SetAttackTarget();
+    EXPECT_EQ(zombie.m_pTarget.Get(), CXGameManager::Get().GetBase(Side::Player));
+    EXPECT_EQ(action, ScriptAction::Idle);
 }
 
 }  // namespace
