@@ -36,7 +36,10 @@ constexpr int c_iResultPanelFrames = 50;
 // Longer than any battle that either side still wins; a person gives up before.
 constexpr long c_iLongestBattle = 120'000;
 // Losing a stage this often in a row sends the player back to an easier one for gold.
-constexpr int c_iLossesBeforeReplay = 2;
+constexpr int c_iLossesBeforeReplay = 3;
+// After a replay the frontier is tried this often again before the next one: a wall is more often passed by trying
+// it again than by the little that one replay buys.
+constexpr int c_iTriesBetweenReplays = 2;
 // Without a record of his own, the player steps back this far at most.
 constexpr int c_iMostStepsBack = 2;
 // A stage is replayed for gold from the area of the frontier or the one before it.
@@ -365,7 +368,7 @@ void CampaignPlayer::CountBattle(bool won, bool givenUp) {
     // A first clear pays twice what a replay does.
     record.gold += won && frontier ? game.m_iGold / 2 : game.m_iGold;
     // A won replay sends the player back to the frontier.
-    if (won) m_iLossStreak = frontier ? 0 : c_iLossesBeforeReplay - 1;
+    if (won) m_iLossStreak = frontier ? 0 : c_iLossesBeforeReplay - c_iTriesBetweenReplays;
     if (!won) {
         ++m_result.losses;
         ++m_iLossStreak;
