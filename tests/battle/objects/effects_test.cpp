@@ -137,6 +137,47 @@ TEST_F(Effects, SparkLeavesOneStainAheadOfItWhateverItsDestroyMessages) {
     }
 }
 
+TEST_F(Effects, FlyingPieceFliesByWhatItBrokeFrom) {
+    struct Flight {
+        int source;  // 0 for a piece from nowhere
+        float height, backwardSpeed, spin, arcStep;
+    };
+    // clang-format off
+    constexpr Flight c_flights[] = {
+        {Unit::Gladiator, 5, 5, 40, 20},
+        {Zombie::Walker, 4, 2, 10, 20},
+        {Zombie::Lurker, 4, 2, 10, 20},
+        {Building::EnemyBarracks, 4, 3, 3, 20},
+        {Unit::Defender, 3, 3, 4, 20},
+        {Zombie::TurnedPolice, 3, 3, 4, 20},
+        {Zombie::Cop, 7, -4, 0, 2},
+        {Zombie::Warden, 7, -4, 0, 2},
+        {Unit::Fighter, 7, 8, 30, 20},
+        {0, 7, 8, 30, 20},
+    };
+    // clang-format on
+    for (const Flight& flight : c_flights) {
+        ClearField();
+        CXObj* source = flight.source == 0 ? nullptr : Spawn(flight.source, c_vMidField);
+        if (source) {
+            if (source->IsModel()) source->AsModel()->m_bAIOff = true;
+            // Past its first tick, which sets its own facing.
+            Step();
+            source->SetMirrored(false);
+        }
+        CXFx& piece = *Spawn<CXFx>(Fx::FlyingPiece, {c_vMidField.x, 100, c_vMidField.z});
+        piece.m_pLifeLink = source;
+        Step(2);
+        // A cap is blown off the other way from its wearer's facing.
+        const bool cap = flight.source == Zombie::Cop || flight.source == Zombie::Warden;
+        EXPECT_EQ(piece.IsMirrored(), cap) << flight.source;
+        EXPECT_FLOAT_EQ(piece.m_vRot.z, -2 * flight.spin) << flight.source;
+        EXPECT_FLOAT_EQ(piece.m_vVel.x, -flight.backwardSpeed * piece.FacingSign()) << flight.source;
+        EXPECT_NEAR(piece.m_vVel.y, -flight.height * std::sin(ToRadians(flight.arcStep)), 1e-5f) << flight.source;
+        piece.SendDestroy();
+    }
+}
+
 TEST_F(Effects, TransformationWithoutItsMechaLeavesNothing) {
     CXObj* change = Spawn(Fx::Transformation, c_vMidField);
     change->SendDestroy();
