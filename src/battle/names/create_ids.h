@@ -133,6 +133,12 @@ constexpr int First = Helicopter1;
 constexpr int Last = Nuclear3;
 }  // namespace Skill
 
+// What a building's queue makes besides fighters: a depot's food crate and the base's upgrade.
+namespace Item {
+constexpr int SupplyCrate = 1113;
+constexpr int BaseUpgrade = 1114;
+}  // namespace Item
+
 // The enemy's rank and file.
 namespace Zombie {
 // Ten lines of three tiers.

@@ -241,7 +241,7 @@ TEST_F(Buildings, CollectedCrateGivesItsFoodAndShowsItsAmount) {
     for (const Crate crate : {Crate{50, 0}, Crate{25, 1}, Crate{20, 2}}) {
         ClearField();
         CXBuilding& depot = Standing(Building::SupplyDepot);
-        CXEquipIcon& item = QueueFinished(depot, 1113);
+        CXEquipIcon& item = QueueFinished(depot, Item::SupplyCrate);
         Step();
         ASSERT_TRUE(depot.m_pSupplyCrate) << crate.amount;
         EXPECT_EQ(depot.m_pSupplyCrate->m_iCreateID, Fx::SupplyCrate);

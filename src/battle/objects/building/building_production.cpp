@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int c_iCrateItem = 1113;
-constexpr int c_iUpgradeItem = 1114;
 constexpr int c_iHeroCharge = 5;
 constexpr int c_iEnemyDropTicks = 600;
 constexpr int c_iEnemyDropByArea[] = {20, 40, 60, 80, 100, 100};
@@ -108,7 +106,7 @@ void CXBuilding::MoveBuilder() {
         m_vQueue[i]->m_vScale = FlatScale(0.5f);
     }
     CXEquipIcon& head = *m_vQueue.front();
-    const bool ownItem = head.m_iCreateID == c_iCrateItem || head.m_iCreateID == c_iUpgradeItem;
+    const bool ownItem = head.m_iCreateID == Item::SupplyCrate || head.m_iCreateID == Item::BaseUpgrade;
     head.m_vPos = ownItem ? PVRTVec3{114, 298, 0} : PVRTVec3{113, 299, 0};
     head.m_vScale = FlatScale(1);
 
@@ -182,7 +180,7 @@ void CXBuilding::OnCreateSupply() {
 
     const bool tutorial = CXRenderUIScript::IsPlaying(Tutorial::FirstBattle);
     if (tutorial && (m_vPos.z > 416 || IsTutorialHoldingCrates())) return;
-    Enqueue(MakeOwnItem(c_iCrateItem, HudMotion::CrateItem, 2, tutorial ? 1 : 7));
+    Enqueue(MakeOwnItem(Item::SupplyCrate, HudMotion::CrateItem, 2, tutorial ? 1 : 7));
 }
 
 void CXBuilding::DropCrate() {
@@ -219,7 +217,7 @@ void CXBuilding::OnCreateSupplyEnemy() {
 void CXBuilding::OnUpgradeBase() {
     if (m_eUpgrade != BaseUpgrade::UnderWay || !m_vQueue.empty()) return;
     const bool tutorial = CXRenderUIScript::IsPlaying(Tutorial::BaseUpgrade);
-    Enqueue(MakeOwnItem(c_iUpgradeItem, HudMotion::UpgradeItem, tutorial ? 3 : 1, tutorial ? 1 : 10));
+    Enqueue(MakeOwnItem(Item::BaseUpgrade, HudMotion::UpgradeItem, tutorial ? 3 : 1, tutorial ? 1 : 10));
 }
 
 void CXBuilding::OnUpgradeDoneBase(CXEquipIcon* item) {

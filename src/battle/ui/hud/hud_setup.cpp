@@ -23,9 +23,6 @@ constexpr int c_iBuildRange[c_iAreaCount][c_iStagesPerArea] = {
     {},
 };
 
-// The crate that a Supply Depot drops, as its one item on the depot's list.
-constexpr int c_iCrateItem = 1113;
-
 bool IsFirstBattle() {
     return CSStageSystem::IsStage(0, 0);
 }
@@ -80,7 +77,7 @@ void CXRenderUIinGame::InitEquipUnits() {
         supply.m_bBlank = slot != 0;
         if (supply.m_bBlank) continue;
         supply.m_iNumber = Catalogue::SupplyCrate;
-        supply.m_iCreateID = c_iCrateItem;
+        supply.m_iCreateID = Item::SupplyCrate;
         supply.m_bEnable = true;
     }
 }
