@@ -76,6 +76,13 @@ inline void WriteSave() {
     CXFileStageSystems::Write();
 }
 
+// A player who has accepted the review prompt is never asked again, so no message box stops a battle that a test
+// plays. The tests of the prompt itself set the count back.
+inline void SkipReviewPrompt() {
+    CXFileItemSystems::Record().reviewPrompts = 100;
+    CXFileItemSystems::Write();
+}
+
 class BattleHand {
 public:
     // Where a finger reaches the field and nothing of the HUD: below the strip, above the bars and the skills.

@@ -45,10 +45,7 @@ const CXEquipIcon& FindIcon(EquipList list, int number) {
 
 class ArenaTest : public testing::Test {
 protected:
-    ArenaTest() {
-        CXFileItemSystems::Record().reviewPrompts = 100;
-        CXFileItemSystems::Write();
-    }
+    ArenaTest() { SkipReviewPrompt(); }
 
     void Open(int area, int mini) {
         Slot().highestArea = area;

@@ -29,11 +29,7 @@ int GetGradeBonus(int kills, int playTicks) {
 
 class BattleFlowTest : public testing::Test {
 protected:
-    BattleFlowTest() {
-        // Only the tests of the review prompt want it.
-        CXFileItemSystems::Record().reviewPrompts = 100;
-        CXFileItemSystems::Write();
-    }
+    BattleFlowTest() { SkipReviewPrompt(); }
 
     // Runs the battle to its end, and answers the gold it had earned before the end banked it. The player takes
     // turns only until the enemy base is first hit, so that the last frames are watched one by one.

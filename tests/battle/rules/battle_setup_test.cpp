@@ -44,10 +44,7 @@ struct StageCase {
 
 class BattleSetupTest : public testing::Test {
 protected:
-    BattleSetupTest() {
-        CXFileItemSystems::Record().reviewPrompts = 100;
-        CXFileItemSystems::Write();
-    }
+    BattleSetupTest() { SkipReviewPrompt(); }
 
     Driver m_driver;
 };

@@ -34,8 +34,7 @@ TEST(EnemySupply, CapFollowsTheBaseInFifthsOfItsHitPoints) {
 class EconomyTest : public testing::Test {
 protected:
     EconomyTest() {
-        CXFileItemSystems::Record().reviewPrompts = 100;
-        CXFileItemSystems::Write();
+        SkipReviewPrompt();
         Slot().highestStage[0] = 6;
         WriteSave();
         // Stage 1-7: no depots to start with, 100 food, one more every 5 frames, 5 supply for each level.

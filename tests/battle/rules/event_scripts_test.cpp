@@ -41,10 +41,7 @@ std::map<int, int> CountNewEnemies(const std::set<const CXObj*>& before) {
 
 class EventScriptTest : public testing::Test {
 protected:
-    EventScriptTest() {
-        CXFileItemSystems::Record().reviewPrompts = 100;
-        CXFileItemSystems::Write();
-    }
+    EventScriptTest() { SkipReviewPrompt(); }
 
     void Open(int area, int mini) {
         Slot().highestArea = area;

@@ -32,8 +32,7 @@ std::vector<const CXModel*> Snapshot(int group, int createID) {
 class StageScriptTest : public testing::Test {
 protected:
     StageScriptTest() {
-        CXFileItemSystems::Record().reviewPrompts = 100;
-        CXFileItemSystems::Write();
+        SkipReviewPrompt();
         Slot().highestStage[0] = 2;
         WriteSave();
     }
