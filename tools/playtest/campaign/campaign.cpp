@@ -137,6 +137,7 @@ private:
     bool m_bStuck = false;
     bool m_bEndingSeen = false;
     bool m_bBattleCounted = false;
+    bool m_bFurthest = false;
     bool m_bHesitated = false;
     bool m_bShopVisited = false;
     int m_iLossStreak = 0;
@@ -176,6 +177,10 @@ void CampaignPlayer::Step() {
         if (view->m_eViewID == ViewID::Battle) {
             m_pBattle = std::make_unique<BattlePlayer>(m_hand, m_options.idle, m_options.trace ? &m_log : nullptr);
             m_bBattleCounted = false;
+            // Whether a victory here opens a new stage, as the slot's furthest progress tells; a replay chosen after
+            // losses may still be the furthest stage, when the area offers nothing easier.
+            m_bFurthest = std::pair{CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini} >=
+                          std::pair{Slot().highestArea, Slot().highestStage[Slot().highestArea]};
             m_iBattleStart = m_driver.GetFrameCount();
             m_bHesitated = false;
         }
@@ -360,13 +365,13 @@ void CampaignPlayer::CountBattle(bool won, bool givenUp) {
     m_bShopVisited = false;
     const bool frontier = CSStageSystem::m_iCurStage == m_iTargetArea &&
                           CSStageSystem::m_iCurStageMini == m_iTargetStage && m_iLossStreak < c_iLossesBeforeReplay;
-    if (won && frontier) ++m_result.stages;
+    if (won && m_bFurthest) ++m_result.stages;
     const CXGameManager& game = CXGameManager::Get();
     StageRecord& record = m_records[{CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini}];
     ++record.battles;
     record.wins += won;
     // A first clear pays twice what a replay does.
-    record.gold += won && frontier ? game.m_iGold / 2 : game.m_iGold;
+    record.gold += won && m_bFurthest ? game.m_iGold / 2 : game.m_iGold;
     // A won replay sends the player back to the frontier.
     if (won) m_iLossStreak = frontier ? 0 : c_iLossesBeforeReplay - c_iTriesBetweenReplays;
     if (!won) {
