@@ -72,6 +72,15 @@ std::vector<int> ChooseLoadout(ShopTab tab) {
     return chosen;
 }
 
+int CountOwnedHeroes() {
+    int owned = 0;
+    for (int number = Catalogue::FirstHero; number <= Catalogue::LastHero; ++number) owned += Slot().IsOwned(number);
+    return owned;
+}
+
+// What the player buys first, before the price decides.
+enum Priority { HeroForAnEmptyPlace, HeroesNextTier, ByPrice };
+
 bool IsEquipped(ShopTab tab, int number) {
     const auto& equipped = CXRenderUIEquip::Get().GetEquipped(tab);
     return std::ranges::any_of(equipped, [number](const auto& icon) { return icon->m_iNumber == number; });
@@ -99,29 +108,25 @@ bool Shopper::Think(bool buyNothing) {
     return true;
 }
 
-int CountOwnedHeroes() {
-    int owned = 0;
-    for (int number = Catalogue::FirstHero; number <= Catalogue::LastHero; ++number) owned += Slot().IsOwned(number);
-    return owned;
-}
-
 std::optional<Shopper::Wish> Shopper::ChooseWish() const {
     const TSaveStage& slot = Slot();
     const bool heroSlotFree = CountOwnedHeroes() < CXRenderUIEquip::GetSlotCount(ShopTab::Heroes);
-    // A hero for an empty place comes first, a hero's next tier second, the rest by price.
     const auto rank = [heroSlotFree](const Wish& wish) {
-        if (wish.tab != ShopTab::Heroes || wish.deal == Deal::LevelUp || wish.deal == Deal::Slot) return 2;
-        return wish.deal == Deal::Buy ? (heroSlotFree ? 0 : 2) : 1;
+        if (wish.tab != ShopTab::Heroes || wish.deal == Deal::LevelUp || wish.deal == Deal::Slot) return ByPrice;
+        if (wish.deal != Deal::Buy) return HeroesNextTier;
+        return heroSlotFree ? HeroForAnEmptyPlace : ByPrice;
+    };
+    const auto precedes = [&rank](const Wish& wish, const Wish& other) {
+        return rank(wish) < rank(other) || (rank(wish) == rank(other) && wish.price < other.price);
     };
     std::optional<Wish> best;
     std::optional<Wish> saved;
     const auto consider = [&](Wish wish) {
         if (wish.price <= 0 && wish.deal == Deal::Slot) return;
-        if (rank(wish) < 2 && wish.price <= c_iHeroSavingLimit &&
-            (!saved || rank(wish) < rank(*saved) || (rank(wish) == rank(*saved) && wish.price < saved->price)))
+        if (rank(wish) != ByPrice && wish.price <= c_iHeroSavingLimit && (!saved || precedes(wish, *saved)))
             saved = wish;
         if (wish.price > slot.gold) return;
-        if (!best || rank(wish) < rank(*best) || (rank(wish) == rank(*best) && wish.price < best->price)) best = wish;
+        if (!best || precedes(wish, *best)) best = wish;
     };
 
     for (const ShopTab tab : c_fightingTabs) {
@@ -146,7 +151,8 @@ std::optional<Shopper::Wish> Shopper::ChooseWish() const {
         const int count = CXRenderUIEquip::GetSlotCount(tab);
         if (count < GetMaxSlots(tab)) consider({tab, 0, GetSlotPrice(tab, count), Deal::Slot});
     }
-    if (saved && (!best || rank(*best) > rank(*saved))) return std::nullopt;
+    // Nothing is bought this visit while gold is put by for a hero.
+    if (saved && (!best || rank(*saved) < rank(*best))) return std::nullopt;
     return best;
 }
 
