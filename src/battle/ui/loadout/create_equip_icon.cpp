@@ -9,11 +9,10 @@ namespace {
 
 constexpr PVRTVec3 c_vIconScale = {0.8f, 0.8f, 1};
 
-// The twelve numbers after the heroes name no item, yet the factory makes them hero icons further down that sheet.
-constexpr int c_iLastHeroPlace = 51;
-
+// The twelve numbers between the heroes and the skills name no item, yet the factory makes them hero icons further
+// down that sheet.
 ShopTab GetFactoryTab(int number) {
-    if (number > Catalogue::LastHero && number <= c_iLastHeroPlace) return ShopTab::Heroes;
+    if (number > Catalogue::LastHero && number < Catalogue::FirstSkill) return ShopTab::Heroes;
     return Catalogue::TabOf(number);
 }
 
