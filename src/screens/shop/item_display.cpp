@@ -34,6 +34,9 @@ constexpr std::array<float, Catalogue::LastHero> c_fPreviewScale = {
 };
 // clang-format on
 
+// Where the hero page stands a hero's machine, bought or not.
+constexpr float c_fMachineX = 376;
+
 // The hero page's pictures of a hero's two upgrades.
 struct UpgradeFigures {
     float heroY, heroScale;
@@ -42,7 +45,7 @@ struct UpgradeFigures {
     // Once bought the machine is shown larger; one whose guns reach far forward stands further back to stay on its
     // card.
     float finalGrowth = 1.1f;
-    float finalX = 376;
+    float finalX = c_fMachineX;
 };
 
 constexpr std::array<UpgradeFigures, 6> c_upgradeFigures = {{
@@ -99,7 +102,7 @@ void DrawHeroUpgrades(int hero, int ticks) {
                          Looping(machine, Motion::Idle, ticks, figures.machineScale * figures.finalGrowth));
     } else {
         const SpriteStyle parked{.motion = figures.parkedMotion, .scale = figures.machineScale};
-        CXRender2D::Draw(machine, 376, figures.machineY, Shaded(parked, tiers == 1 ? 0 : c_fGrey));
+        CXRender2D::Draw(machine, c_fMachineX, figures.machineY, Shaded(parked, tiers == 1 ? 0 : c_fGrey));
     }
 }
 
