@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <vector>
 
@@ -34,6 +35,9 @@ long ResidentMegabytes() {
 // A round of twelve changes: a battle in each area, with a front screen between two battles. Each is drawn a few
 // times, so that every picture it shows is decoded and handed to GL.
 constexpr int c_iRound = 12;
+// Rounds run before the count begins, and rounds counted: a hundred and eight changes.
+constexpr int c_iSettlingRounds = 2;
+constexpr int c_iCountedRounds = 9;
 
 void ChangeScreen(Driver& driver, int change) {
     constexpr ViewID c_fronts[] = {ViewID::Title, ViewID::Map, ViewID::MapMini, ViewID::Shop};
@@ -51,12 +55,12 @@ TEST(ScreenMemoryTest, AHundredScreenChangesLeaveTheResidentSizeFlat) {
     // The first rounds load what is kept for the whole run (fonts, sounds), let the allocator settle and let the
     // software GL build the programs it keeps for each new state.
     int change = 0;
-    for (; change < 2 * c_iRound; ++change) ChangeScreen(driver, change);
+    for (; change < c_iSettlingRounds * c_iRound; ++change) ChangeScreen(driver, change);
 
     // The size swings by some megabytes within a round with what the screen holds, so each round counts by its
     // least: a leak raises that, a passing peak does not.
     std::vector<long> least;
-    for (; change < 2 * c_iRound + 108; ++change) {
+    for (; change < (c_iSettlingRounds + c_iCountedRounds) * c_iRound; ++change) {
         if (change % c_iRound == 0) least.push_back(std::numeric_limits<long>::max());
         ChangeScreen(driver, change);
         least.back() = std::min(least.back(), ResidentMegabytes());
