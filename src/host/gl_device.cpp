@@ -19,8 +19,10 @@ namespace {
 // apart and handed back whole when freed, keep it flat from the first screens, for some milliseconds of loading.
 void ShareTheHeaps() {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    constexpr int c_iHeaps = 2;
+    constexpr int c_iBigPicture = 1 << 20;  // bytes; a block of this size or more is mapped apart
+    mallopt(M_ARENA_MAX, c_iHeaps);
+    mallopt(M_MMAP_THRESHOLD, c_iBigPicture);
 #endif
 }
 
