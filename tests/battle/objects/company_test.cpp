@@ -12,15 +12,6 @@ namespace {
 
 using Company = FieldTest;
 
-// A model that only stands there, with nothing that would start on its first tick.
-CXModel& Bystander(int createID, PVRTVec3 position = c_vMidField) {
-    CXModel& model = *Enter(createID, position);
-    model.m_bEntranceOff = true;
-    model.m_bAIOff = true;
-    model.m_fSpeed = 0;
-    return model;
-}
-
 std::vector<CXModel*> ModelsOf(int createID, int group) {
     std::vector<CXModel*> found;
     for (CXModel* model : CXObjManager::Models(group)) {

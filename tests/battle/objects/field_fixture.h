@@ -61,6 +61,15 @@ inline CXModel* Enter(int createID, PVRTVec3 position = c_vMidField) {
     return model;
 }
 
+// A model that only stands there, with nothing that would start on its first tick.
+inline CXModel& Bystander(int createID, PVRTVec3 position = c_vMidField) {
+    CXModel& model = *Enter(createID, position);
+    model.m_bEntranceOff = true;
+    model.m_bAIOff = true;
+    model.m_fSpeed = 0;
+    return model;
+}
+
 inline int CountOf(int createID, int group = Group::WorldFx) {
     int count = 0;
     for (const CXObj* object : CXObjManager::Objects(group)) count += object->m_iCreateID == createID;

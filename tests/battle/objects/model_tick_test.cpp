@@ -15,14 +15,6 @@ namespace {
 
 using ModelTick = FieldTest;
 
-CXModel& Still(int createID, PVRTVec3 position = c_vMidField) {
-    CXModel& model = *Enter(createID, position);
-    model.m_bAIOff = true;
-    model.m_bEntranceOff = true;
-    model.m_fSpeed = 0;
-    return model;
-}
-
 // The first tick on which the faded model asks to be destroyed, counted from the start of the fade.
 int FadeLength(CXModel& model, std::vector<int>* blends = nullptr) {
     model.m_iTick = 1000;
@@ -37,13 +29,13 @@ int FadeLength(CXModel& model, std::vector<int>* blends = nullptr) {
 }
 
 TEST_F(ModelTick, DeathFadeRunsThroughAlphaOrTheFadingBlends) {
-    CXModel& glowing = Still(Zombie::Walker);
+    CXModel& glowing = Bystander(Zombie::Walker);
     glowing.m_desc.blendOverride = Blend::Additive;
     EXPECT_EQ(FadeLength(glowing), 16);
     EXPECT_EQ(glowing.m_desc.alpha, 0);
 
     std::vector<int> blends;
-    CXModel& plain = Still(Zombie::Walker);
+    CXModel& plain = Bystander(Zombie::Walker);
     EXPECT_EQ(FadeLength(plain, &blends), 15);
     ASSERT_EQ(blends.size(), 15u);
     EXPECT_EQ(blends.front(), 17);
@@ -53,7 +45,7 @@ TEST_F(ModelTick, DeathFadeRunsThroughAlphaOrTheFadingBlends) {
 
 TEST_F(ModelTick, SoundsGrowFainterAwayFromTheCamera) {
     const float cameraX = CXRenderMode::Get().m_pCamera->m_vPos.x;
-    CXModel& model = Still(Zombie::Walker);
+    CXModel& model = Bystander(Zombie::Walker);
     const auto volumeAt = [&model, cameraX](float distance) {
         model.m_vPos.x = cameraX + distance;
         model.Initialize();
@@ -74,8 +66,8 @@ TEST_F(ModelTick, SoundsGrowFainterAwayFromTheCamera) {
 TEST_F(ModelTick, ModelsAreKeptBetweenTheBasesAndInsideTheFieldsDepth) {
     const CXObj& home = *CXGameManager::Get().GetBase(Side::Player);
     const CXObj& enemy = *CXGameManager::Get().GetBase(Side::Enemy);
-    CXModel& fighter = Still(Unit::Fighter, {home.m_vPos.x - 300, c_fGroundY, 1000});
-    CXModel& zombie = Still(Zombie::Walker, {enemy.m_vPos.x + 300, c_fGroundY, 0});
+    CXModel& fighter = Bystander(Unit::Fighter, {home.m_vPos.x - 300, c_fGroundY, 1000});
+    CXModel& zombie = Bystander(Zombie::Walker, {enemy.m_vPos.x + 300, c_fGroundY, 0});
     fighter.CheckProc();
     zombie.CheckProc();
     EXPECT_FLOAT_EQ(fighter.m_vPos.x, home.m_vPos.x + 64);
@@ -86,8 +78,8 @@ TEST_F(ModelTick, ModelsAreKeptBetweenTheBasesAndInsideTheFieldsDepth) {
 
 TEST_F(ModelTick, SpecialUnitsGoForTheBaseOnlyTwoTicksInFive) {
     CXObj* home = CXGameManager::Get().GetBase(Side::Player);
-    CXModel& leader = Still(Boss::Gunslinger);
-    CXModel& zombie = Still(Zombie::Walker);
+    CXModel& leader = Bystander(Boss::Gunslinger);
+    CXModel& zombie = Bystander(Zombie::Walker);
     for (const auto& [tick, special, ordinary] :
          {std::tuple{350, true, true}, {499, true, true}, {600, false, true}, {799, false, true}, {800, true, true}}) {
         leader.m_iTick = zombie.m_iTick = tick;
@@ -120,7 +112,7 @@ TEST_F(ModelTick, FirstTickSetsHeightShadowAndPose) {
     for (const FirstTick& kind : kinds) {
         SCOPED_TRACE(kind.createID);
         ClearField();
-        CXModel& model = Still(kind.createID);
+        CXModel& model = Bystander(kind.createID);
         model.Initialize();
         EXPECT_FLOAT_EQ(model.m_vPos.y, kind.y);
         EXPECT_EQ(model.m_eMovementLayer, kind.layer);
@@ -132,7 +124,7 @@ TEST_F(ModelTick, FirstTickSetsHeightShadowAndPose) {
 
     // A model that a scene holds gets nothing of this.
     ClearField();
-    CXModel& actor = Still(Unit::Fighter);
+    CXModel& actor = Bystander(Unit::Fighter);
     actor.m_bMotionLock = true;
     actor.Initialize();
     EXPECT_EQ(CountOf(Fx::Shadow), 0);
@@ -154,7 +146,7 @@ TEST_F(ModelTick, ArmourComesOffInStagesAsHitPointsFall) {
     for (const Wear& wear : wears) {
         SCOPED_TRACE(testing::Message() << wear.createID << " at " << wear.share);
         ClearField();
-        CXModel& model = Still(wear.createID);
+        CXModel& model = Bystander(wear.createID);
         model.m_fHP = model.m_fMaxHP * wear.share;
         model.CheckProc();
         for (std::size_t stage = 0; stage < 3; ++stage)
@@ -163,7 +155,7 @@ TEST_F(ModelTick, ArmourComesOffInStagesAsHitPointsFall) {
 }
 
 TEST_F(ModelTick, StatusTintPulsesForSixtyTicks) {
-    CXModel& zombie = Still(Zombie::Walker);
+    CXModel& zombie = Bystander(Zombie::Walker);
     zombie.StartStatusTint(TintColour::Red);
     for (int tick = 0; tick < 5; ++tick) zombie.MoveDamagedTick();
     // Five ticks into the pulse the red has risen by fifty.
