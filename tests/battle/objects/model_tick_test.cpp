@@ -38,8 +38,8 @@ TEST_F(ModelTick, DeathFadeRunsThroughAlphaOrTheFadingBlends) {
     CXModel& plain = Bystander(Zombie::Walker);
     EXPECT_EQ(FadeLength(plain, &blends), 15);
     ASSERT_EQ(blends.size(), 15u);
-    EXPECT_EQ(blends.front(), 17);
-    EXPECT_EQ(blends[13], 4);
+    EXPECT_EQ(blends.front(), Blend::Opacity(13));
+    EXPECT_EQ(blends[13], Blend::Clear);
     EXPECT_EQ(blends.back(), Blend::Clear);
 }
 
