@@ -112,7 +112,8 @@ std::optional<Shopper::Wish> Shopper::ChooseWish() const {
     const TSaveStage& slot = Slot();
     const bool heroSlotFree = CountOwnedHeroes() < CXRenderUIEquip::GetSlotCount(ShopTab::Heroes);
     const auto rank = [heroSlotFree](const Wish& wish) {
-        if (wish.tab != ShopTab::Heroes || wish.deal == Deal::LevelUp || wish.deal == Deal::Slot) return ByPrice;
+        if (wish.tab != ShopTab::Heroes || wish.deal == Deal::LevelUp) return ByPrice;
+        // A further place for a hero comes with the next tier: either lets one more strong fighter into the battle.
         if (wish.deal != Deal::Buy) return HeroesNextTier;
         return heroSlotFree ? HeroForAnEmptyPlace : ByPrice;
     };
