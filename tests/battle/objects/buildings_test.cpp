@@ -105,6 +105,62 @@ TEST_F(Buildings, AttackersTakeThemDownFasterOrSlowerByKindAndType) {
     }
 }
 
+TEST_F(Buildings, SomeShotsSpareABuilding) {
+    struct Spare {
+        int building;
+        int shot;
+        int group;
+        bool pierces;
+        float firstLoss, secondLoss;  // from two hits in a row
+    };
+    // clang-format off
+    constexpr Spare c_spares[] = {
+        {Building::EnemyBarracks, Shot::Bullet, Group::PlayerShot, false, 10, 10},
+        {Building::EnemyBarracks, Shot::Bullet, Group::PlayerShot, true, 10, 0},  // once per thirty ticks
+        {Building::EnemyBarracks, Shot::MechaKiller, Group::PlayerShot, false, 0, 0},
+        {Building::EnemyBarracks, Shot::NuclearBlast, Group::PlayerShot, false, 10, 10},
+        {Building::Base, Shot::NuclearBlast, Group::EnemyShot, false, 0, 0},  // a side's own nuke spares its base
+    };
+    // clang-format on
+    for (const Spare& spare : c_spares) {
+        ClearField();
+        CXBuilding& building = spare.building == Building::Base
+                                   ? *static_cast<CXBuilding*>(CXGameManager::Get().GetBase(Side::Player))
+                                   : Standing(spare.building);
+        building.m_iTick = 300;
+        const float hp = building.m_fHP;
+        CXShoot& shot = *SpawnInGroup<CXShoot>(spare.shot, spare.group, building.m_vPos);
+        shot.SetPower(10);
+        shot.m_fHP = shot.m_fMaxHP = 100;
+        shot.m_bPierce = spare.pierces;
+        building.SendHit(&shot);
+        EXPECT_FLOAT_EQ(hp - building.m_fHP, spare.firstLoss) << spare.shot;
+        building.SendHit(&shot);
+        EXPECT_FLOAT_EQ(hp - building.m_fHP, spare.firstLoss + spare.secondLoss) << spare.shot;
+    }
+}
+
+TEST_F(Buildings, InvulnerableBaseTakesNoDamageAndRecordsNoAttacker) {
+    auto& base = *static_cast<CXBuilding*>(CXGameManager::Get().GetBase(Side::Enemy));
+    base.m_iTick = 300;
+    CXModel& fighter = *Enter(Unit::Fighter, base.m_vPos + PVRTVec3{-60, 0, 0});
+    fighter.m_fAttackPower = 10;
+    fighter.m_iAttackType = AttackType::Gunner;  // no multiplier
+    CXGameManager::Get().SetBaseUnderAttack(Side::Enemy, nullptr);
+    const float hp = base.m_fHP;
+
+    base.m_invulnerability.Start();
+    base.SendHit(&fighter);
+    EXPECT_FLOAT_EQ(base.m_fHP, hp);
+    EXPECT_FALSE(CXGameManager::Get().GetBaseUnderAttack(Side::Enemy));
+
+    base.m_invulnerability.Stop();
+    base.SendHit(&fighter);
+    EXPECT_FLOAT_EQ(base.m_fHP, hp - 10);
+    EXPECT_EQ(CXGameManager::Get().GetBaseUnderAttack(Side::Enemy), &fighter);
+    CXGameManager::Get().SetBaseUnderAttack(Side::Enemy, nullptr);
+}
+
 TEST_F(Buildings, FinalBossGunsFlattenABuildingAtOneBlow) {
     const Ref<CXBuilding> barracks = &Standing(Building::Barracks);
     CXShoot* gun = SpawnInGroup<CXShoot>(Shot::ColossusNearGun, Group::EnemyShot, c_vMidField);
