@@ -76,6 +76,14 @@ inline void WriteSave() {
     CXFileStageSystems::Write();
 }
 
+// Opens a battle on the furthest stage that the current slot has reached.
+inline void OpenFurthest(Driver& driver, int area, int mini, GameMode mode = GameMode::Story) {
+    Slot().highestArea = area;
+    Slot().highestStage[area] = mini;
+    WriteSave();
+    driver.OpenBattle(area, mini, mode);
+}
+
 // A player who has accepted the review prompt is never asked again, so no message box stops a battle that a test
 // plays. The tests of the prompt itself set the count back.
 inline void SkipReviewPrompt() {

@@ -47,12 +47,7 @@ class ArenaTest : public testing::Test {
 protected:
     ArenaTest() { SkipReviewPrompt(); }
 
-    void Open(int area, int mini) {
-        Slot().highestArea = area;
-        Slot().highestStage[area] = mini;
-        WriteSave();
-        m_driver.OpenBattle(area, mini, GameMode::Arena);
-    }
+    void Open(int area, int mini) { OpenFurthest(m_driver, area, mini, GameMode::Arena); }
 
     Driver m_driver;
     BattleHand m_hand{m_driver};

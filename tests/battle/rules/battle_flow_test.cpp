@@ -186,10 +186,7 @@ TEST_F(BattleFlowTest, LostTimeAttackAndBossStageOfferTheSameWaysOut) {
     for (const auto& [area, mini, mode, button, next] : cases) {
         SCOPED_TRACE(testing::Message() << "area " << area << " stage " << mini);
         Slot() = {};
-        Slot().highestArea = area;
-        Slot().highestStage[area] = mini;
-        WriteSave();
-        m_driver.OpenBattle(area, mini);
+        OpenFurthest(m_driver, area, mini);
         ASSERT_TRUE(CXGameMode::Is(mode));
 
         const int battleGold = PlayToTheEnd();

@@ -66,10 +66,7 @@ TEST_F(BattleSetupTest, EachStageLaysOutItsBasesDepotsLightAndSky) {
     // clang-format on
     for (const StageCase& stage : cases) {
         SCOPED_TRACE(testing::Message() << "area " << stage.area << " stage " << stage.mini);
-        Slot().highestArea = stage.area;
-        Slot().highestStage[stage.area] = stage.mini;
-        WriteSave();
-        m_driver.OpenBattle(stage.area, stage.mini);
+        OpenFurthest(m_driver, stage.area, stage.mini);
         m_driver.Step(40);
 
         EXPECT_TRUE(CXGameMode::Is(stage.mode));
@@ -107,10 +104,7 @@ TEST_F(BattleSetupTest, EachStageLaysOutItsBasesDepotsLightAndSky) {
 }
 
 TEST_F(BattleSetupTest, FirstBattleStartsWithTheEnemyBaseTwoThirdsDown) {
-    Slot().highestArea = 0;
-    Slot().highestStage[0] = 0;
-    WriteSave();
-    m_driver.OpenBattle(0, 0);
+    OpenFurthest(m_driver, 0, 0);
     m_driver.Step();
     const CXObj* enemyBase = Game().GetBase(Side::Enemy);
     ASSERT_TRUE(enemyBase);

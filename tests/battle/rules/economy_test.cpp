@@ -35,10 +35,8 @@ class EconomyTest : public testing::Test {
 protected:
     EconomyTest() {
         SkipReviewPrompt();
-        Slot().highestStage[0] = 6;
-        WriteSave();
         // Stage 1-7: no depots to start with, 100 food, one more every 5 frames, 5 supply for each level.
-        m_driver.OpenBattle(0, 6);
+        OpenFurthest(m_driver, 0, 6);
         m_driver.Step();
     }
 

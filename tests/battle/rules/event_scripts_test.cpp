@@ -44,10 +44,7 @@ protected:
     EventScriptTest() { SkipReviewPrompt(); }
 
     void Open(int area, int mini) {
-        Slot().highestArea = area;
-        Slot().highestStage[area] = mini;
-        WriteSave();
-        m_driver.OpenBattle(area, mini);
+        OpenFurthest(m_driver, area, mini);
         // The stage's own timetable places its first units in the opening frames.
         m_driver.Step(100);
         ASSERT_TRUE(Game().GetBase(Side::Enemy));

@@ -23,9 +23,7 @@ bool IsSorted(const CXObj* object) {
 class ObjectManagerTest : public testing::Test {
 protected:
     ObjectManagerTest() {
-        Slot().highestStage[0] = 6;
-        WriteSave();
-        m_driver.OpenBattle(0, 6);
+        OpenFurthest(m_driver, 0, 6);
         m_driver.Step();
     }
 

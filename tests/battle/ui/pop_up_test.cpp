@@ -19,9 +19,7 @@ constexpr PopUpID c_eOther = PopUpID::UnitSlot;
 class PopUpTest : public testing::Test {
 protected:
     PopUpTest() {
-        Slot().highestStage[0] = 6;
-        WriteSave();
-        m_driver.OpenBattle(0, 6);
+        OpenFurthest(m_driver, 0, 6);
         m_driver.Step();
     }
 
