@@ -22,6 +22,8 @@ constexpr int c_iTiersForLevels = 2;
 // The heroes carry the later battles. Gold is put by for a hero or a hero's next tier that costs no more than this,
 // rather than spent on something cheaper meanwhile.
 constexpr int c_iHeroSavingLimit = 12000;
+// The first areas are won by the troops, and gold spent on them there pays sooner than gold put by.
+constexpr int c_iFirstAreaOfHeroes = 2;
 
 constexpr ShopTab c_fightingTabs[] = {ShopTab::Units, ShopTab::Mechanics, ShopTab::Heroes, ShopTab::Skills};
 
@@ -124,7 +126,9 @@ std::optional<Shopper::Wish> Shopper::ChooseWish() const {
     std::optional<Wish> saved;
     const auto consider = [&](Wish wish) {
         if (wish.price <= 0 && wish.deal == Deal::Slot) return;
-        if (rank(wish) != ByPrice && wish.price <= c_iHeroSavingLimit && (!saved || precedes(wish, *saved)))
+        const bool heroesCarry = slot.highestArea >= c_iFirstAreaOfHeroes;
+        if (heroesCarry && rank(wish) != ByPrice && wish.price <= c_iHeroSavingLimit &&
+            (!saved || precedes(wish, *saved)))
             saved = wish;
         if (wish.price > slot.gold) return;
         if (!best || precedes(wish, *best)) best = wish;
