@@ -20,7 +20,8 @@ constexpr int c_iMaxSupplyLevel = 5;
 
 // The player's cost table runs on into the skills, which are not paid for through it.
 constexpr int c_iLastPricedKind = 1093;
-constexpr int c_iLastPlayerKind = 1114;
+// Every kind numbered past the base upgrade, the last item of the player's queues, is the enemy's.
+constexpr int c_iLastPlayerKind = Item::BaseUpgrade;
 
 const StageEconomy& GetEconomy(int side) {
     return GetStageEconomy(side, CSStageSystem::GetIndex());
