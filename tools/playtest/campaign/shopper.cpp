@@ -113,6 +113,7 @@ bool Shopper::Think(bool buyNothing) {
 std::optional<Shopper::Wish> Shopper::ChooseWish() const {
     const TSaveStage& slot = Slot();
     const bool heroSlotFree = CountOwnedHeroes() < CXRenderUIEquip::GetSlotCount(ShopTab::Heroes);
+    const bool heroesCarry = slot.highestArea >= c_iFirstAreaOfHeroes;
     const auto rank = [heroSlotFree](const Wish& wish) {
         if (wish.tab != ShopTab::Heroes || wish.deal == Deal::LevelUp) return ByPrice;
         // A further place for a hero comes with the next tier: either lets one more strong fighter into the battle.
@@ -126,7 +127,6 @@ std::optional<Shopper::Wish> Shopper::ChooseWish() const {
     std::optional<Wish> saved;
     const auto consider = [&](Wish wish) {
         if (wish.price <= 0 && wish.deal == Deal::Slot) return;
-        const bool heroesCarry = slot.highestArea >= c_iFirstAreaOfHeroes;
         if (heroesCarry && rank(wish) != ByPrice && wish.price <= c_iHeroSavingLimit &&
             (!saved || precedes(wish, *saved)))
             saved = wish;
