@@ -12,6 +12,11 @@ namespace {
 // A stage without a tutorial, a scene or a time limit.
 constexpr int c_iArea = 2, c_iStage = 5;
 
+// The duel with the first kind at the left end of the field, or turned, at the right.
+DuelOutcome DuelFrom(Driver& driver, bool firstLeft, int first, int second) {
+    return firstLeft ? Duel(driver, first, second) : Duel(driver, second, first);
+}
+
 class DuelTest : public testing::Test {
 protected:
     void SetUp() override { m_driver.OpenBattle(c_iArea, c_iStage); }
@@ -25,7 +30,7 @@ TEST_F(DuelTest, AFlyerAndAWalkerFightItOut) {
     const int walker = Unit::Fighter;
     for (const int flyer : {Mech::MotorCube, Mech::SkyCube, Mech::AngelCube}) {
         for (const bool flyerLeft : {true, false}) {
-            const DuelOutcome outcome = flyerLeft ? Duel(m_driver, flyer, walker) : Duel(m_driver, walker, flyer);
+            const DuelOutcome outcome = DuelFrom(m_driver, flyerLeft, flyer, walker);
             EXPECT_NE(outcome.winner, 0) << "kind " << flyer << (flyerLeft ? " on the left" : " turned")
                                          << ", health left " << outcome.leftHealth << " and " << outcome.rightHealth;
         }
@@ -38,8 +43,7 @@ TEST_F(DuelTest, EveryDearerTierBeatsTheCheaperOneOfItsLine) {
             const int cheaper = Catalogue::ToCreateID(first + tier - 1), dearer = Catalogue::ToCreateID(first + tier);
             // Each takes either end of the field once, so that neither side's start decides.
             for (const bool dearerLeft : {true, false}) {
-                const DuelOutcome outcome =
-                    dearerLeft ? Duel(m_driver, dearer, cheaper) : Duel(m_driver, cheaper, dearer);
+                const DuelOutcome outcome = DuelFrom(m_driver, dearerLeft, dearer, cheaper);
                 EXPECT_EQ(outcome.winner, dearer)
                     << "kind " << dearer << " against " << cheaper << " after " << outcome.frames
                     << " frames, health left " << outcome.leftHealth << " and " << outcome.rightHealth;
@@ -53,7 +57,7 @@ TEST_F(DuelTest, NoKindLosesToTheCheapestUnit) {
     for (int number = Catalogue::FirstUnit + 1; number <= Catalogue::LastMechanic; ++number) {
         const int kind = Catalogue::ToCreateID(number);
         for (const bool kindLeft : {true, false}) {
-            const DuelOutcome outcome = kindLeft ? Duel(m_driver, kind, cheapest) : Duel(m_driver, cheapest, kind);
+            const DuelOutcome outcome = DuelFrom(m_driver, kindLeft, kind, cheapest);
             EXPECT_EQ(outcome.winner, kind)
                 << "kind " << kind << (kindLeft ? " on the left" : " turned") << " after " << outcome.frames
                 << " frames, health left " << outcome.leftHealth << " and " << outcome.rightHealth;
