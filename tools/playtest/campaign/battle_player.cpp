@@ -13,6 +13,7 @@
 #include "battle/rules/build_manager.h"
 #include "battle/rules/game_manager.h"
 #include "battle/rules/object_manager.h"
+#include "battle/rules/waves/event_lists.h"
 #include "battle/ui/hud/hud.h"
 #include "battle/ui/hud/hud_field.h"
 #include "battle/ui/hud/hud_icons.h"
@@ -43,6 +44,10 @@ constexpr float c_fIdleFood = 0.8f;
 // A skill is worth its cool-down against a crowd this near the base, or against a base within reach.
 constexpr float c_fSkillReach = 900;
 constexpr float c_fLookSlack = 60;
+// The enemy base answers with a counterattack when it falls into some bands of its hit points. This near above
+// such a band, skills are kept for the squad it sends, unless a crowd comes this near the own base.
+constexpr float c_fBraceMargin = 5;
+constexpr float c_fBracedSkillReach = 400;
 constexpr int c_iTriesBeforeShunning = 8;
 constexpr long c_iShunFrames = 1000;
 
@@ -230,6 +235,18 @@ const CXObj* FindFront() {
     return front;
 }
 
+// Whether the enemy base stands just above a band in which it sends reinforcements.
+bool IsCounterattackNear() {
+    if (!CXGameMode::Is(GameMode::Story)) return false;
+    const CXObj* base = CXGameManager::Get().GetBase(Side::Enemy);
+    if (!base || base->IsDeActive() || base->m_fMaxHP <= 0) return false;
+    const float percent = base->m_fHP * 100 / base->m_fMaxHP;
+    // The band below the one the base stands in: its upper bound is the multiple of ten below the hit points.
+    const int top = static_cast<int>(std::ceil(percent / 10)) * 10 - 10;
+    if (top <= 0 || percent - static_cast<float>(top) > c_fBraceMargin) return false;
+    return FindBandEvent(CSStageSystem::m_iCurStage, CSStageSystem::m_iCurStageMini, top) != nullptr;
+}
+
 }  // namespace
 
 void BattlePlayer::Think() {
@@ -356,7 +373,8 @@ bool BattlePlayer::CallHero() {
 bool BattlePlayer::LaunchSkill() {
     const CXObj* front = FindFront();
     const CXBuilding* base = OwnBase();
-    if (!front || !base || front->m_vPos.x - base->m_vPos.x > c_fSkillReach) {
+    const float reach = IsCounterattackNear() ? c_fBracedSkillReach : c_fSkillReach;
+    if (!front || !base || front->m_vPos.x - base->m_vPos.x > reach) {
         if (Hud().m_iSkillArmed != 0) {
             Tap(HudLayout::SkillIcon(std::max(m_iArmedSkillSlot, 0)), "LaunchSkill");
             return true;
