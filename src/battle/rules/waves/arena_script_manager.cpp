@@ -120,9 +120,9 @@ void CXArenaScriptManager::DrawWave() const {
 }
 
 void CXArenaScriptManager::DrawTimeAttack() const {
-    constexpr int timeAttackPicture = 3;
+    constexpr int c_iTimeAttackPicture = 3;
     if (m_iTick > c_iClockStart + 100) return;
-    CXRender2D::Draw(Sprite::GameStart, c_fScreenCentreX, c_fScreenCentreY - 80, {.motion = timeAttackPicture});
+    CXRender2D::Draw(Sprite::GameStart, c_fScreenCentreX, c_fScreenCentreY - 80, {.motion = c_iTimeAttackPicture});
 }
 
 void CXArenaScriptManager::DrawTimeAttackClock() {
