@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/objects/field_fixture.h"
+#include "battle/objects/scenery/camera.h"
 #include "battle/objects/shot/shot.h"
+#include "frame/render/render_mode.h"
+#include "host/headless.h"
 
 namespace {
 
@@ -98,6 +101,26 @@ TEST_F(Shots, SpentShotLeavesItsBlastAndExplosionForTheHitAndAgainForItsDeath) {
     EXPECT_FALSE(spent);
     EXPECT_EQ(CountOf(Shot::DeathBlast, Group::PlayerShot), 2);
     EXPECT_EQ(CountOf(Shot::Explosion, Group::PlayerShot), 2);
+}
+
+// The volume the first slam of the final boss's guns is heard at, with the boss standing this far from the camera.
+float SlamVolume(float fromCamera) {
+    ClearField();
+    const float cameraX = CXRenderMode::Get().m_pCamera->m_vPos.x;
+    Bystander(Boss::Colossus, {cameraX + fromCamera, c_fGroundY, 400});
+    host::Record& record = host::GetRecord();
+    record.lastEffect.clear();
+    record.effectVolume = 1;
+    for (int frame = 0; frame < 400 && record.lastEffect != "boom03.wav"; ++frame) Step();
+    EXPECT_EQ(record.lastEffect, "boom03.wav") << fromCamera;
+    return record.effectVolume;
+}
+
+TEST_F(Shots, FinalBossGunSlamsSoundFainterFarFromTheCamera) {
+    const float beneath = SlamVolume(0);
+    const float far = SlamVolume(2500);
+    EXPECT_FLOAT_EQ(beneath, 1);
+    EXPECT_FLOAT_EQ(far, 0.2f);
 }
 
 }  // namespace

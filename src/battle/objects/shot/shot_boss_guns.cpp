@@ -44,7 +44,7 @@ void Land(CXShoot& gun, CXModel& boss) {
 
     if (gun.m_iCreateID == Shot::ColossusFarGun) boss.m_finalBoss.cycle.StartIfIdle();
     ShakeCamera();
-    CXMusic::SetWave("boom03");
+    CXMusic::SetWave("boom03", gun.m_fSoundVolume);
     for (const int dust : {Fx::FogBehind, Fx::Fog}) {
         SpawnFx(dust, gun, gun.GroundPoint() + PVRTVec3{0, 0, -0.1f}, gun.m_vScale);
     }
