@@ -55,6 +55,18 @@ TEST_F(Buildings, RiseInTwoStagesAtTheirBuildRate) {
     }
 }
 
+TEST_F(Buildings, ShowTheyAreDoneOnTheirSecondTickStanding) {
+    for (const int createID : {Building::Barracks, Building::EnemySupplyDepot}) {
+        ClearField();
+        const CXBuilding& building = *Spawn<CXBuilding>(createID, c_vMidField);
+        for (int frame = 0; frame < 300 && !building.IsBuilt(); ++frame) Step();
+        ASSERT_TRUE(building.IsBuilt()) << createID;
+        EXPECT_EQ(CountOf(Fx::BuildingDone), 0) << createID;
+        Step();
+        EXPECT_EQ(CountOf(Fx::BuildingDone), 1) << createID;
+    }
+}
+
 TEST_F(Buildings, FreshFoundationShowsAHitButLosesNothing) {
     CXBuilding& barracks = *Spawn<CXBuilding>(Building::EnemyBarracks, c_vMidField);
     Step(5);

@@ -110,11 +110,15 @@ void CXBuilding::OnBuilt() {
     m_eBuildState = m_vQueue.empty() || plainBase ? BuildState::Idle : BuildState::Producing;
 }
 
+// Its first tick standing counts a depot into the supply; the second shows that it is done.
 void CXBuilding::CountCompletion() {
-    if (m_bCompleted) return;
-    m_bCompleted = true;
-    if (IsDepot()) CXBuildManagerinGame::Get().AddSupplyBuilding(m_iGroup);
-    if (!IsBase()) SpawnFx(Fx::BuildingDone, *this, m_vPos, FlatScale(2)).Follow(this, {0, 0, -0.1f});
+    constexpr int c_iShownOnTick = 2;
+    if (m_iCompletion >= c_iShownOnTick) return;
+    ++m_iCompletion;
+    if (m_iCompletion == 1 && IsDepot()) CXBuildManagerinGame::Get().AddSupplyBuilding(m_iGroup);
+    if (m_iCompletion == c_iShownOnTick && !IsBase()) {
+        SpawnFx(Fx::BuildingDone, *this, m_vPos, FlatScale(2)).Follow(this, {0, 0, -0.1f});
+    }
 }
 
 void CXBuilding::OnIdle() {

@@ -63,7 +63,7 @@ public:
     int m_iBuildTime = 100;
     int m_iQueuedCreateID = 0;                   // create ID of the finished item
     bool m_bHeroCalled = false;                  // the emergency hero comes only once
-    bool m_bCompleted = false;                   // its completion has been shown, and a depot counted
+    int m_iCompletion = 0;                       // ticks spent built, counted as far as its completion is shown
     BaseUpgrade m_eUpgrade = BaseUpgrade::None;  // the base's upgrade level
     int m_iCrateAmount = 0;                      // food in the waiting crate
     CountUpTimer m_invulnerability;              // no damage for 400 ticks once started

@@ -179,7 +179,7 @@ void CXBuilding::OnDestroyed() {
         LeaveRuin();
     }
     if (m_iUnitClass != UnitClass::Ghost) OnFxes();
-    if (IsDepot() && m_bCompleted) CXBuildManagerinGame::Get().SubSupplyBuilding(m_iGroup);
+    if (IsDepot() && m_iCompletion > 0) CXBuildManagerinGame::Get().SubSupplyBuilding(m_iGroup);
     DestructException();
     SetSoundFxDown();
     m_pSelectionMarker = nullptr;
