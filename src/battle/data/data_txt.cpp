@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "battle/data/app_store.h"
 #include "battle/data/number_reader.h"
 #include "battle/data/stage_factor.h"
@@ -22,8 +24,33 @@ struct RowChoice {
     int level = 0;
 };
 
+// Reads the numbers of a record. With --verbose each one that the text holds is logged on a line of its own.
+class RecordReader {
+public:
+    explicit RecordReader(NumberReader& reader) : m_reader(reader), m_bLogs(host::GetSettings().verbose) {}
+
+    float Real() {
+        const float value = m_reader.Real();
+        if (IsLogged()) host::Log(fmt::format("{:.2f} ", value));
+        return value;
+    }
+    int Integer() {
+        const int value = m_reader.Integer();
+        if (IsLogged()) host::Log(fmt::format("{} ", value));
+        return value;
+    }
+    bool RanOut() const { return m_reader.RanOut(); }
+
+private:
+    // A value asked for past the end of the text was never read from it.
+    bool IsLogged() const { return m_bLogs && !RanOut(); }
+
+    NumberReader& m_reader;
+    bool m_bLogs;
+};
+
 // Empty for a record that the text cuts short.
-std::optional<XGameDataTxt> ReadRow(NumberReader& reader) {
+std::optional<XGameDataTxt> ReadRow(RecordReader reader) {
     XGameDataTxt row{.hp = reader.Real(), .speed = reader.Real(), .viewAngle = reader.Real()};
     // Attacks that do not fit are still read, so that the next record starts in the right place.
     for (int left = reader.Integer(); left > 0 && !reader.RanOut(); --left) {
@@ -38,7 +65,7 @@ CXDataTxt::Table LoadTable(const std::string& name) {
     const auto bytes = host::ReadFile(host::FindFile(name + ".txt"));
     if (!bytes) return {};
     const std::string text(bytes->begin(), bytes->end());
-    host::Log("CXDataTxt::SetData " + text);
+    host::Log(fmt::format("CXDataTxt::SetData {} ", text));
     return CXDataTxt::Parse(text);
 }
 
@@ -92,8 +119,12 @@ CXDataTxt::Table CXDataTxt::Parse(std::string_view text) {
     Table table;
     NumberReader reader(text);
     for (XGameDataTxt& row : table) {
-        row = ReadRow(reader).value_or(XGameDataTxt{});
-        if (reader.IsAtEnd() || reader.IsAtEndMark()) break;
+        row = ReadRow(RecordReader(reader)).value_or(XGameDataTxt{});
+        if (reader.IsAtEndMark()) {
+            host::Log("End Data Txt ");
+            break;
+        }
+        if (reader.IsAtEnd()) break;
     }
     return table;
 }
