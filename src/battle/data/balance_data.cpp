@@ -9,9 +9,8 @@ void CXBalanceData::SetData(CXObj* object) {
 }
 
 void CXBalanceData::SetDataModel(CXObj* object) {
-    CXModel* model = object ? object->AsModel() : nullptr;
-    if (!model) return;
-    model->m_fHP = model->m_fMaxHP = m_fHP;
-    model->m_fSpeed = m_fSpeed;
-    model->m_fViewAngle = m_fAttackViewAngle;
+    if (!object) return;
+    object->m_fHP = object->m_fMaxHP = m_fHP;
+    if (CXModel* model = object->AsModel()) model->m_fSpeed = m_fSpeed;
+    object->m_fViewAngle = m_fAttackViewAngle;
 }

@@ -7,7 +7,9 @@ class CXBalanceData {
 public:
     CXBalanceData() = delete;
 
-    // Only fighting models take statistics. One without a row gets those of the combatant before it.
+    // Only fighting models have rows: one without a row gets the values staged for the combatant before it, and so
+    // does anything else given statistics, such as the boss's hopping carriers, which take hit points and view but
+    // have no speed of a unit's.
     static void SetData(CXObj* object);
     static void SetDataModel(CXObj* object);
 

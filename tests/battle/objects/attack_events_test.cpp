@@ -77,4 +77,22 @@ TEST_F(AttackEventsTest, BossStopsSummoningOnACrowdedField) {
     EXPECT_EQ(Play(boss, Motion::Attack3, 9, Group::Enemy).size(), 0u);
 }
 
+// The carriers come with the sleepers that the same summons raise, and take the statistics last given out.
+TEST_F(AttackEventsTest, BossesHoppersTakeTheStatisticsOfTheZombiesCalledWithThem) {
+    CXModel& boss = Make(Boss::DrZero);
+    const std::size_t enemies = CXObjManager::Models(Group::Enemy).size();
+    const auto hoppers = Play(boss, Motion::Attack3, 9, Group::EnemyShot);
+    ASSERT_EQ(hoppers.size(), 10u);
+    const auto called = CXObjManager::Objects(Group::Enemy);
+    ASSERT_EQ(called.size(), enemies + 10);
+    const CXObj& lastCalled = *called[called.size() - 1];
+    ASSERT_NE(lastCalled.m_fMaxHP, 1);
+    for (const CXObj* hopper : hoppers) {
+        EXPECT_EQ(hopper->m_iCreateID, Shot::Hopper);
+        EXPECT_EQ(hopper->m_fHP, lastCalled.m_fMaxHP);
+        EXPECT_EQ(hopper->m_fMaxHP, lastCalled.m_fMaxHP);
+        EXPECT_EQ(hopper->m_fViewAngle, lastCalled.m_fViewAngle);
+    }
+}
+
 }  // namespace

@@ -114,12 +114,16 @@ void RaiseSleepers(CXModel& boss) {
     }
 }
 
-// They come down on both sides of the boss and hop toward him.
+// They come down on both sides of the boss and hop toward him. Each carrier takes statistics as the zombies called
+// with it do; the base-rush roll that follows for them is left out here, since a shot has no class, attack type or
+// rush of a unit's to read or set.
 void CallHoppers(CXModel& boss) {
     for (int pair = 0; pair < 5; ++pair) {
         for (const float side : {-1.0f, 1.0f}) {
             const float depth = boss.m_vPos.z + 150 * side + static_cast<float>(Random(400) - 200);
-            Spawn(Shot::Hopper, {boss.m_vPos.x + 400 * side, -50, depth})->SetMirrored(side > 0);
+            CXObj& hopper = *Spawn(Shot::Hopper, {boss.m_vPos.x + 400 * side, -50, depth});
+            hopper.SetMirrored(side > 0);
+            CXBalanceData::SetData(&hopper);
         }
     }
 }
