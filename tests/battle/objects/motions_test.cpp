@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "battle/objects/field_fixture.h"
+#include "battle/ui/tutorial/render_ui_script.h"
 
 namespace {
 
@@ -130,6 +133,31 @@ TEST_F(Motions, DownedModelsRiseLieOnOrFadeAtTheEnd) {
     walker.m_iTick = 500;
     EXPECT_EQ(AfterEnd(walker, Motion::Down), Motion::Down);
     EXPECT_EQ(walker.m_iReleaseTick, 501);
+}
+
+TEST_F(Motions, HerosLastBlowInASceneFellsTheZombiesStillStanding) {
+    CXModel& standing = Still(Zombie::Walker);
+    CXModel& lying = Still(Zombie::Walker);
+    lying.SetMotion(Motion::Down);
+    lying.m_desc.frame = 2;
+    CXModel& dead = Still(Zombie::Walker);
+    dead.m_fHP = 0;
+    const int deadMotion = dead.GetMotion();
+    CXModel& hero = Still(Hero::Sword);
+    const CXObj& base = *CXGameManager::Get().GetBase(Side::Enemy);
+    const int baseMotion = base.GetMotion();
+
+    CXRenderUIScript& scene = CXRenderUIScript::Get();
+    const Tutorial loaded = std::exchange(scene.m_iTutorial, Tutorial::SceneKorvath);
+    scene.m_bActive = true;
+    AfterEnd(hero, Motion::Finisher3);
+    scene.m_bActive = false;
+    scene.m_iTutorial = loaded;
+
+    EXPECT_EQ(standing.GetMotion(), Motion::Down);
+    EXPECT_EQ(lying.GetFrame(), 2);
+    EXPECT_EQ(dead.GetMotion(), deadMotion);
+    EXPECT_EQ(base.GetMotion(), baseMotion);
 }
 
 TEST_F(Motions, WalkerBreaksIntoARunOnItsFortyFirstStepInARow) {

@@ -82,9 +82,12 @@ int NextComboMotion(int createID, int motion) {
     return Motion::Idle;
 }
 
+// Buildings are left standing: their sheets have no fall, an obstacle would lie in it unseen for good, and the
+// others would start their own motion over each time.
 void KnockDownAllEnemies() {
     for (CXModel* enemy : CXObjManager::Models(Group::Enemy)) {
-        if (enemy->IsUnit() && !enemy->IsZeroHP()) enemy->SetMotion(Motion::Down);
+        if (!enemy->IsUnit() || enemy->IsZeroHP() || enemy->GetMotion() == Motion::Down) continue;
+        enemy->SetMotion(Motion::Down);
     }
 }
 
