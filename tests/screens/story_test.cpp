@@ -2,6 +2,8 @@
 // the band at the bottom leads on once a scene is over.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "frame/app/game_state.h"
 #include "frame/app/render_engine.h"
 #include "playtest/driver.h"
@@ -18,6 +20,26 @@ void OpenScene(Driver& driver, int scenario) {
 
 void TapBand(Driver& driver) {
     driver.Tap(CXViewScenarioManager::c_tapBand.Centre());
+}
+
+// The scripts as their records are told, counted in floats: a record dropped, doubled or given the wrong number of
+// arguments shows here, and so does one out of tick order or a table that runs past its closing -1.
+TEST(StoryTest, EveryScriptHoldsAllItsRecordsInTickOrder) {
+    constexpr std::array<std::size_t, 8> c_iFloats = {581, 201, 277, 315, 239, 239, 239, 682};
+    for (int scenario = 0; scenario < 8; ++scenario) {
+        SCOPED_TRACE(scenario);
+        const Script script = GetStoryScene(scenario).script;
+        ASSERT_EQ(script.size(), c_iFloats[scenario]);
+        std::size_t at = 0;
+        float tick = 0;
+        while (at + 2 < script.size() && script[at] >= 0) {
+            EXPECT_GE(script[at], tick);
+            tick = script[at];
+            at += 3 + static_cast<std::size_t>(script[at + 2]);
+        }
+        EXPECT_EQ(at, script.size() - 1);
+        EXPECT_EQ(script.back(), -1);
+    }
 }
 
 TEST(StoryTest, PictureSequencesIgnoreTapsUntilTheirEnd) {
