@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "battle/data/balance_data.h"
 #include "battle/factory/create_obj.h"
 #include "battle/names/create_ids.h"
 #include "battle/objects/model/model.h"
 #include "frame/save/save_files.h"
+#include "host/host.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -28,6 +32,16 @@ TEST(StatisticText, LongRecordKeepsSixAttacksAndCutRecordIsAbsent) {
     EXPECT_EQ(table[0].attackCount, 6);
     EXPECT_EQ(table[1].hp, 8);
     EXPECT_EQ(table[2].attackCount, 0);
+}
+
+TEST(StatisticText, VerboseRunLogsEachValueReadOnALineOfItsOwn) {
+    bool& verbose = host::GetSettings().verbose;
+    const bool chosen = std::exchange(verbose, true);
+    testing::internal::CaptureStderr();
+    CXDataTxt::Parse("hp=3 speed=2.6 view=120 attacks=1 (0 47 30.9 70% 0.275) ! 9");
+    const std::string log = testing::internal::GetCapturedStderr();
+    verbose = chosen;
+    EXPECT_EQ(log, "3.00 \n2.60 \n120.00 \n1 \n0.00 \n47.00 \n30 \n70 \n0.28 \nEnd Data Txt \n");
 }
 
 TEST(Statistics, RowFollowsFormLevelSideAndDifficulty) {
