@@ -398,7 +398,7 @@ bool BattlePlayer::LaunchSkill() {
     return false;
 }
 
-bool BattlePlayer::Select(const CXBuilding* building) {
+bool BattlePlayer::Select(CXBuilding* building) {
     if (!building || Hud().m_pSelectBuilding.Get() == building) return false;
     return TapOnField(*building);
 }
@@ -416,15 +416,19 @@ bool BattlePlayer::LookAt(float worldX) {
 }
 
 bool BattlePlayer::IsReachable(const CXBuilding* building) const {
-    const auto shunned = m_shunnedUntil.find(building);
-    return building && (shunned == m_shunnedUntil.end() || shunned->second < m_hand.GetDriver().GetFrameCount());
+    if (!building) return false;
+    const long now = m_hand.GetDriver().GetFrameCount();
+    return std::ranges::none_of(
+        m_shunnedUntil, [&](const auto& shunned) { return shunned.first.Get() == building && shunned.second >= now; });
 }
 
-bool BattlePlayer::TapOnField(const CXBuilding& building) {
-    m_iTries = &building == m_pLastTarget ? m_iTries + 1 : 1;
+bool BattlePlayer::TapOnField(CXBuilding& building) {
+    m_iTries = &building == m_pLastTarget.Get() ? m_iTries + 1 : 1;
     m_pLastTarget = &building;
     if (m_iTries > c_iTriesBeforeShunning) {
-        m_shunnedUntil[&building] = m_hand.GetDriver().GetFrameCount() + c_iShunFrames;
+        std::erase_if(m_shunnedUntil,
+                      [&](const auto& shunned) { return !shunned.first || shunned.first == &building; });
+        m_shunnedUntil.emplace_back(&building, m_hand.GetDriver().GetFrameCount() + c_iShunFrames);
         m_iTries = 0;
     }
     PVRTVec2 point;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <iosfwd>
-#include <map>
+#include <utility>
+#include <vector>
 
+#include "frame/app/ref.h"
 #include "frame/geometry/vectors.h"
 
 class Hand;
@@ -33,10 +35,10 @@ private:
     bool LaunchSkill();
 
     // Each makes one touch toward its goal, and answers false when the goal is met already.
-    bool Select(const CXBuilding* building);
+    bool Select(CXBuilding* building);
     bool Deselect();
     bool LookAt(float worldX);
-    bool TapOnField(const CXBuilding& building);
+    bool TapOnField(CXBuilding& building);
     void Tap(PVRTVec2 at, const char* why);
     // A building that many taps have not reached is left alone for a while: something stands in front of it.
     bool IsReachable(const CXBuilding* building) const;
@@ -45,7 +47,9 @@ private:
     bool m_bIdle;
     std::ostream* m_pTrace;
     int m_iArmedSkillSlot = -1;
-    const CXBuilding* m_pLastTarget = nullptr;
+    // Held by reference, not by address: a building raised after another has fallen may be given its memory, and
+    // must not inherit its tries or its shunning.
+    Ref<CXBuilding> m_pLastTarget;
     int m_iTries = 0;
-    std::map<const CXBuilding*, long> m_shunnedUntil;
+    std::vector<std::pair<Ref<CXBuilding>, long>> m_shunnedUntil;
 };
